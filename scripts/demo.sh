@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets everything up, builds against Qt 6 and starts the stand-in host with the pane.
+# Without a display the host runs offscreen and saves a screenshot instead.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+build_dir=${NAVPANE_BUILD_ROOT:-$root/build}/qt6
+
+bash "$here/setup.sh"
+bash "$here/build.sh" "$build_dir"
+
+host="$build_dir/host/navpane-host"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$host" "$@"
+fi
+screenshot="$build_dir/host-screenshot.png"
+QT_QPA_PLATFORM=offscreen "$host" --screenshot "$screenshot" "$@"
+echo "No display: the host ran offscreen; its window is in $screenshot"
