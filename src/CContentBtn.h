@@ -1,0 +1,76 @@
+#ifndef CCONTENTBTN_H
+#define CCONTENTBTN_H
+
+#include <QMap>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QUuid>
+
+class QMovie;
+
+// The checkable button that stands for one view in the pane. It carries the view's data for
+// the rest of the pane and shows it in one of two display modes: full (icon and label) or
+// minimized (icon only, the label as tool tip).
+class CContentBtn : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    enum DisplayMode { FullMode = 0, MinimizedMode = 1 };
+
+    CContentBtn();
+    ~CContentBtn() override;
+
+    virtual void setDragLocked(bool locked);
+    virtual void setSelected(bool on);
+    virtual void setViewId(const QUuid &id);
+    virtual void setAnimatedIcons(const QMap<qint32, QMovie *> &icons);
+    virtual void setToolTipText(const QString &text);
+    virtual void setLabelText(const QString &text);
+    virtual bool setDropHandler(QObject *handler);
+    virtual void storeMode(int mode);
+    virtual bool isDragLocked() const;
+    virtual bool isSelected() const;
+    virtual QUuid viewId() const;
+    virtual QMap<qint32, QMovie *> animatedIcons() const;
+    virtual QString toolTipText() const;
+    virtual QString labelText() const;
+    virtual int mode() const;
+    virtual QObject *dropHandler() const;
+    virtual bool removeDropHandler();
+
+    void setMode(int mode);
+    QPixmap dragPixmap();
+    QPoint dragHotSpot();
+
+signals:
+    void viewChosen(QUuid id);
+
+public slots:
+    virtual void onClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool acceptEventFromHandler(QDropEvent *event);
+
+private:
+    QString storedToolTipText;
+    QString storedLabelText;
+    bool dragLocked = false;
+    bool selected = false;
+    QUuid storedViewId;
+    QMap<qint32, QMovie *> storedAnimatedIcons;
+    int displayMode = MinimizedMode;
+    QPoint pressPosition;
+    // Guarded, so that a handler deleted while still registered reads as no handler.
+    QPointer<QObject> storedDropHandler;
+};
+
+#endif // CCONTENTBTN_H

@@ -1,0 +1,232 @@
+#include "CFrameLayout.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QWidget>
+
+#include "CContentBtn.h"
+
+namespace {
+// The host application's style answers this metric with the height of a row.
+const QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
+const int defaultRowHeight = 22;
+const int minimumRowWidth = 120;
+const char styleRoleProperty[] = "com_varda_qstyleRole";
+
+// Where row i of count stands, for the style role; row 0 is the bottom one.
+QString positionName(int i, int count)
+{
+    if (count == 1)
+        return QStringLiteral("single");
+    if (i == count - 1)
+        return QStringLiteral("first");
+    if (i == 0)
+        return QStringLiteral("last");
+    return QStringLiteral("middle");
+}
+
+bool matchesFilter(const CContentBtn *button, int filter)
+{
+    switch (filter) {
+    case CFrameLayout::VisibleButtons:
+        return button->isVisible();
+    case CFrameLayout::UnlockedButtons:
+        return !button->isDragLocked();
+    case CFrameLayout::AllButtons:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
+CFrameLayout::CFrameLayout(QWidget *parent, int margin, int spacing)
+    : QLayout(parent)
+{
+    setContentsMargins(margin, margin, margin, margin);
+    setSpacing(spacing);
+    const QStyle *style = QApplication::style();
+    itemHeight = style ? style->pixelMetric(rowHeightMetric, nullptr, nullptr) : defaultRowHeight;
+}
+
+CFrameLayout::~CFrameLayout()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+void CFrameLayout::addItem(QLayoutItem *item)
+{
+    if (auto *button = qobject_cast<CContentBtn *>(item->widget()))
+        button->setMode(CContentBtn::MinimizedMode);
+    items.prepend(item);
+    update();
+}
+
+QLayoutItem *CFrameLayout::itemAt(int index) const
+{
+    return items.value(index);
+}
+
+QLayoutItem *CFrameLayout::takeAt(int index)
+{
+    if (index < 0 || index >= items.size())
+        return nullptr;
+    return items.takeAt(index);
+}
+
+int CFrameLayout::indexOf(WidgetPointer widget) const
+{
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i)->widget() == widget)
+            return i;
+    }
+    return -1;
+}
+
+int CFrameLayout::count() const
+{
+    return items.size();
+}
+
+QSize CFrameLayout::sizeHint() const
+{
+    return layoutSize(&QLayoutItem::sizeHint);
+}
+
+QSize CFrameLayout::minimumSize() const
+{
+    return layoutSize(&QLayoutItem::minimumSize);
+}
+
+QSize CFrameLayout::maximumSize() const
+{
+    return layoutSize(&QLayoutItem::maximumSize);
+}
+
+Qt::Orientations CFrameLayout::expandingDirections() const
+{
+    return Qt::Horizontal | Qt::Vertical;
+}
+
+void CFrameLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+
+    const QMargins margins = contentsMargins();
+    const int bottom = rect.bottom() - margins.bottom();
+    QRect slot(QPoint(rect.left() + margins.left(), bottom - itemHeight + 1),
+               QPoint(rect.right() - margins.right(), bottom));
+
+    const QList<QLayoutItem *> visible = visibleItems();
+    for (int i = 0; i < visible.size(); ++i) {
+        QLayoutItem *item = visible.at(i);
+        QWidget *widget = item->widget();
+        QString role;
+        if (auto *button = qobject_cast<CContentBtn *>(widget)) {
+            if (button->mode() != CContentBtn::FullMode)
+                button->setMode(CContentBtn::FullMode);
+            role = QStringLiteral("mainWindow.navigation.button.");
+        } else {
+            role = QStringLiteral("navigation.frame.button.");
+        }
+        widget->setProperty(styleRoleProperty, role + positionName(i, visible.size()));
+        item->setGeometry(slot);
+        slot.translate(0, -itemHeight);
+    }
+}
+
+bool CFrameLayout::hasHeightForWidth() const
+{
+    return false;
+}
+
+void CFrameLayout::addButtonWidget(QWidget *widget, int mode)
+{
+    if (!widget || indexOf(widget) != -1)
+        return;
+    widget->setParent(parentWidget());
+    auto *item = new QWidgetItem(widget);
+    if (auto *button = qobject_cast<CContentBtn *>(widget))
+        button->setMode(mode);
+    items.prepend(item);
+    update();
+}
+
+void CFrameLayout::removeButtonWidget(QWidget *widget)
+{
+    QLayoutItem *item = takeAt(indexOf(widget));
+    if (!item)
+        return;
+    delete item;
+    // Without a new pass the rows above would keep their places and leave the row empty.
+    update();
+}
+
+void CFrameLayout::replaceItem(QLayoutItem *oldItem, QLayoutItem *newItem)
+{
+    const int index = items.indexOf(oldItem);
+    // A null item or one listed twice would end Qt's walks over itemAt() early and be
+    // deleted twice.
+    if (index != -1 && newItem && !items.contains(newItem)) {
+        if (QWidget *widget = newItem->widget()) {
+            if (widget->parentWidget() != parentWidget())
+                widget->setParent(parentWidget());
+            if (widget->isHidden())
+                widget->show();
+            if (auto *button = qobject_cast<CContentBtn *>(widget))
+                button->setMode(CContentBtn::FullMode);
+        }
+        if (QWidget *widget = oldItem->widget())
+            widget->hide();
+        items[index] = newItem;
+    }
+    update();
+}
+
+void CFrameLayout::moveItem(QLayoutItem *target, QLayoutItem *moved)
+{
+    const int from = items.indexOf(moved);
+    const int to = items.indexOf(target);
+    if (from != -1 && to != -1)
+        items.move(from, to);
+    update();
+}
+
+QList<CContentBtn *> CFrameLayout::buttons(int filter) const
+{
+    QList<CContentBtn *> result;
+    for (QLayoutItem *item : items) {
+        auto *button = qobject_cast<CContentBtn *>(item->widget());
+        if (button && matchesFilter(button, filter))
+            result.prepend(button);
+    }
+    return result;
+}
+
+int CFrameLayout::buttonCount(int group) const
+{
+    return group == 0 ? count() : 0;
+}
+
+QList<QLayoutItem *> CFrameLayout::visibleItems() const
+{
+    QList<QLayoutItem *> visible;
+    for (QLayoutItem *item : items) {
+        if (item->widget() && !item->widget()->isHidden())
+            visible.append(item);
+    }
+    return visible;
+}
+
+// One routine for the three sizes, so that they agree: only the width depends on the kind.
+QSize CFrameLayout::layoutSize(QSize (QLayoutItem::*itemSize)() const) const
+{
+    const QMargins margins = contentsMargins();
+    const QList<QLayoutItem *> visible = visibleItems();
+    int widest = 0;
+    for (const QLayoutItem *item : visible)
+        widest = qMax(widest, (item->*itemSize)().width());
+    return QSize(qMax(widest, minimumRowWidth) + margins.left() + margins.right(),
+                 int(visible.size()) * itemHeight + margins.top() + margins.bottom());
+}

@@ -1,0 +1,41 @@
+#ifndef CSUBNAVCONTAINER_H
+#define CSUBNAVCONTAINER_H
+
+#include <QMap>
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+
+class QVBoxLayout;
+
+// Keeps the controls that other plug-ins host in the pane, one per view, in a widget of its
+// own; at most one of them is the current control, the one shown last.
+class CSubNavContainer
+{
+public:
+    CSubNavContainer();
+    virtual ~CSubNavContainer();
+    CSubNavContainer(const CSubNavContainer &) = delete;
+    CSubNavContainer &operator=(const CSubNavContainer &) = delete;
+
+    virtual QWidget *createWidget();
+    virtual void destroyWidget();
+    virtual int addControl(QWidget *control, QUuid viewId);
+    virtual void showViewControl(QUuid viewId);
+    virtual QWidget *removeControl(int controlId);
+    virtual bool controlVisible(int controlId);
+    virtual void showControl(int controlId, bool visible);
+
+private:
+    QWidget *controlOf(int controlId) const;
+
+    QWidget *containerWidget = nullptr;
+    QVBoxLayout *containerLayout = nullptr;
+    // Guarded: a hosting plug-in may delete its control without removing it first.
+    QPointer<QWidget> currentControl;
+    int nextControlId = 1;
+    QMap<QUuid, QPointer<QWidget>> controlsByView;
+    QMap<int, QUuid> viewsByControlId;
+};
+
+#endif // CSUBNAVCONTAINER_H
