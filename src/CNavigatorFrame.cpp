@@ -4,6 +4,7 @@
 #include <QWidgetItem>
 
 #include "CContentBtn.h"
+#include "CNavigatorHost.h"
 #include "Trace.h"
 
 namespace {
@@ -16,6 +17,7 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     setFrameStyle(QFrame::StyledPanel);
     setProperty(styleRoleProperty, QStringLiteral("navigation.frame.host"));
     setContentsMargins(0, 0, 0, 0);
+    host = qobject_cast<CNavigatorHost *>(parent);
 
     frameLayout = new CFrameLayout(this, 0, -1);
     frameLayout->setContentsMargins(10, 0, 10, 10);

@@ -1,0 +1,258 @@
+#include "CNavigatorHost.h"
+
+#include <QResizeEvent>
+#include <QSettings>
+#include <QStringList>
+#include <utility>
+
+#include "CContentBtn.h"
+#include "CNavigatorFrame.h"
+#include "Trace.h"
+
+namespace {
+const char primaryCountKey[] = "viewsInPrimaryNavigator";
+const char viewOrderKey[] = "viewOrder";
+const int fullMode = 0;
+const int minimizedMode = 1;
+}
+
+CNavigatorHost::CNavigatorHost(QWidget *parent)
+    : QFrame(parent, Qt::WindowFlags())
+{
+}
+
+CNavigatorHost::~CNavigatorHost()
+{
+    // Buttons placed in the navigator frame go with it; the ones made while there was no
+    // frame have no parent and would be lost.
+    for (CContentBtn *button : std::as_const(viewButtons)) {
+        if (!button->parent())
+            delete button;
+    }
+}
+
+void CNavigatorHost::createFrame()
+{
+    setFrameShape(QFrame::StyledPanel);
+    setAcceptDrops(true);
+    navigatorFrame = new CNavigatorFrame(this);
+    navigatorFrame->show();
+}
+
+void CNavigatorHost::destroyFrame()
+{
+    emit saveSettings(primaryCount);
+    if (!navigatorFrame)
+        return;
+
+    // The frame deletes the buttons it holds; the registry must not name them afterwards.
+    const QList<CContentBtn *> buttons = viewButtons;
+    for (CContentBtn *button : buttons) {
+        if (button->parent() == navigatorFrame)
+            viewButtons.removeOne(button);
+    }
+    delete navigatorFrame;
+    navigatorFrame = nullptr;
+}
+
+int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText, QIcon viewIcon,
+                            bool dragLocked, QMap<qint32, QMovie *> animatedIcons)
+{
+    auto *button = new CContentBtn;
+    connect(button, &QAbstractButton::clicked, button, &CContentBtn::onClicked);
+    connect(button, &CContentBtn::viewChosen, this, &CNavigatorHost::onViewChosen);
+
+    button->setViewId(viewId);
+    button->setIcon(viewIcon);
+    button->setDragLocked(dragLocked);
+    button->setAnimatedIcons(animatedIcons);
+    button->setAcceptDrops(true);
+    button->setToolTipText(toolTipText);
+    button->setIconSize(QSize(16, 16));
+    button->setText(labelText);
+
+    if (navigatorFrame)
+        navigatorFrame->addButton(button, fullMode);
+    ++primaryCount;
+    ++addedViewCount;
+    viewButtons.append(button);
+    onViewOrderChanged();
+    return addedViewCount;
+}
+
+bool CNavigatorHost::removeView(QUuid viewId)
+{
+    CContentBtn *button = findButton(viewId);
+    if (!navigatorFrame || !button)
+        return false;
+    navigatorFrame->removeButton(button);
+    viewButtons.removeOne(button);
+    delete button;
+    return true;
+}
+
+void CNavigatorHost::changeButtonsOrder(const QList<QUuid> &order)
+{
+    trace(QStringLiteral("CNavigatorHost::changeButtonsOrder"));
+    if (!navigatorFrame)
+        return;
+
+    int primaryLeft = primaryCount;
+    for (CContentBtn *button : std::as_const(viewButtons)) {
+        if (order.contains(button->viewId()))
+            navigatorFrame->removeButton(button);
+    }
+    // The frame inserts at the bottom, so the listed buttons end up below all others, in
+    // list order. A repeated id finds its button placed already but still uses up the count.
+    for (const QUuid &id : order) {
+        for (CContentBtn *button : std::as_const(viewButtons)) {
+            if (button->viewId() != id)
+                continue;
+            if (primaryLeft > 0) {
+                navigatorFrame->addButton(button, fullMode);
+                --primaryLeft;
+            } else {
+                navigatorFrame->addButton(button, minimizedMode);
+            }
+        }
+    }
+}
+
+QList<QUuid> CNavigatorHost::getViewOrder()
+{
+    QList<QUuid> order;
+    if (navigatorFrame) {
+        const QList<CContentBtn *> buttons = navigatorFrame->buttons();
+        order.reserve(buttons.size());
+        for (CContentBtn *button : buttons)
+            order.append(button->viewId());
+    }
+    return order;
+}
+
+bool CNavigatorHost::allowUserOrdering(bool allowed)
+{
+    userOrderingAllowed = allowed;
+    return allowed;
+}
+
+void CNavigatorHost::updateView(QUuid viewId, QString labelText, QString toolTipText, QIcon viewIcon,
+                                QMap<qint32, QMovie *> animatedIcons)
+{
+    CContentBtn *button = findButton(viewId);
+    if (!button)
+        return;
+    button->setLabelText(labelText);
+    button->setToolTip(labelText);
+    button->setToolTipText(toolTipText);
+    button->setIcon(viewIcon);
+    button->setAnimatedIcons(animatedIcons);
+}
+
+bool CNavigatorHost::registerDragDropHandler(QObject *handler, QUuid viewId)
+{
+    CContentBtn *button = findButton(viewId);
+    if (!button)
+        return false;
+    button->setDropHandler(handler);
+    return true;
+}
+
+bool CNavigatorHost::unregisterDragDropHandler(QUuid viewId)
+{
+    CContentBtn *button = findButton(viewId);
+    if (!button)
+        return false;
+    button->removeDropHandler();
+    return true;
+}
+
+void CNavigatorHost::saveSettingsForPhone(QString phoneId, QSettings *settings, QString group)
+{
+    trace(QStringLiteral("CNavigatorHost::saveSettingsForPhone"));
+    settings->beginGroup(group);
+    settings->beginGroup(phoneId);
+
+    if (navigatorFrame)
+        primaryCount = navigatorFrame->buttonCount(0);
+    settings->setValue(QLatin1String(primaryCountKey), primaryCount);
+
+    QStringList order;
+    const QList<QUuid> viewOrder = getViewOrder();
+    for (const QUuid &id : viewOrder)
+        order.append(id.toString());
+    settings->setValue(QLatin1String(viewOrderKey), order);
+
+    settings->endGroup();
+    settings->endGroup();
+}
+
+void CNavigatorHost::restoreSettingsForPhone(QString phoneId, QSettings *settings, QString group)
+{
+    trace(QStringLiteral("CNavigatorHost::restoreSettingsForPhone"));
+    settings->beginGroup(group);
+    settings->beginGroup(phoneId);
+
+    primaryCount = settings->value(QLatin1String(primaryCountKey), 1).toInt();
+
+    // A string that is not a view id in text form becomes the null id, which no button carries.
+    QList<QUuid> order;
+    const QStringList stored = settings->value(QLatin1String(viewOrderKey), QVariant()).toStringList();
+    order.reserve(stored.size());
+    for (const QString &text : stored)
+        order.append(QUuid(text));
+    if (!order.isEmpty())
+        changeButtonsOrder(order);
+
+    settings->endGroup();
+    settings->endGroup();
+}
+
+bool CNavigatorHost::isUserOrderingAllowed() const
+{
+    return userOrderingAllowed;
+}
+
+QSize CNavigatorHost::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    const int frameHeight = navigatorFrame ? navigatorFrame->sizeHint().height() : 0;
+    return QSize(width(), frameHeight + margins.top() + margins.bottom());
+}
+
+void CNavigatorHost::onViewChosen(QUuid id)
+{
+    emit viewChosen(id);
+}
+
+void CNavigatorHost::onButtonsSelected(QUuid id)
+{
+    for (CContentBtn *button : std::as_const(viewButtons))
+        button->setSelected(button->viewId() == id);
+}
+
+void CNavigatorHost::onViewOrderChanged()
+{
+    emit viewOrderChanged(getViewOrder());
+}
+
+void CNavigatorHost::resizeEvent(QResizeEvent *event)
+{
+    if (navigatorFrame) {
+        const QMargins margins = contentsMargins();
+        const QSize size = event->size();
+        navigatorFrame->setGeometry(margins.left(), margins.top(),
+                                    size.width() - margins.left() - margins.right(),
+                                    size.height() - margins.top() - margins.bottom());
+    }
+    QWidget::resizeEvent(event);
+}
+
+CContentBtn *CNavigatorHost::findButton(const QUuid &viewId) const
+{
+    for (CContentBtn *button : viewButtons) {
+        if (button->viewId() == viewId)
+            return button;
+    }
+    return nullptr;
+}

@@ -1,0 +1,69 @@
+#ifndef CNAVIGATORHOST_H
+#define CNAVIGATORHOST_H
+
+#include <QFrame>
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+class QMovie;
+class QSettings;
+class CContentBtn;
+class CNavigatorFrame;
+
+// The frame at the bottom of the pane that owns the view buttons: it creates one button per
+// view, keeps them in creation order, places them into the navigator frame, imposes and
+// reports their order, and saves and restores that order for each phone.
+class CNavigatorHost : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CNavigatorHost(QWidget *parent);
+    ~CNavigatorHost() override;
+
+    virtual void createFrame();
+    virtual void destroyFrame();
+    virtual int addView(QUuid viewId, QString labelText, QString toolTipText, QIcon viewIcon,
+                        bool dragLocked, QMap<qint32, QMovie *> animatedIcons);
+    virtual bool removeView(QUuid viewId);
+    virtual void changeButtonsOrder(const QList<QUuid> &order);
+    virtual QList<QUuid> getViewOrder();
+    virtual bool allowUserOrdering(bool allowed);
+    virtual void updateView(QUuid viewId, QString labelText, QString toolTipText, QIcon viewIcon,
+                            QMap<qint32, QMovie *> animatedIcons);
+    virtual bool registerDragDropHandler(QObject *handler, QUuid viewId);
+    virtual bool unregisterDragDropHandler(QUuid viewId);
+    virtual void saveSettingsForPhone(QString phoneId, QSettings *settings, QString group);
+    virtual void restoreSettingsForPhone(QString phoneId, QSettings *settings, QString group);
+
+    bool isUserOrderingAllowed() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void viewChosen(QUuid viewID);
+    void saveSettings(int views);
+    void viewOrderChanged(const QList<QUuid> &idList);
+
+public slots:
+    virtual void onViewChosen(QUuid id);
+    virtual void onButtonsSelected(QUuid id);
+    virtual void onViewOrderChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    CContentBtn *findButton(const QUuid &viewId) const;
+
+    int addedViewCount = 0;
+    int primaryCount = 0;
+    bool userOrderingAllowed = true;
+    CNavigatorFrame *navigatorFrame = nullptr;
+    QList<CContentBtn *> viewButtons;
+};
+
+#endif // CNAVIGATORHOST_H
