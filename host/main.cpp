@@ -4,12 +4,14 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "CHostStyle.h"
 #include "CHostWindow.h"
 #include "CPaneLoader.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new CHostStyle);
     QCoreApplication::setOrganizationName(QStringLiteral("Varda"));
     QCoreApplication::setApplicationName(QStringLiteral("NavigationPaneHost"));
 

@@ -1,13 +1,18 @@
 #include "CNavigator.h"
 
 #include <QFrame>
+#include <QSpacerItem>
+#include <QVBoxLayout>
 
+#include "CNavigatorHost.h"
+#include "CSubNavContainer.h"
 #include "Trace.h"
 
 namespace {
 const char pluginIdText[] = "{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}";
 const int pluginCategory = 0x04000000;
 const char primaryCountKey[] = "viewsInPrimaryNavigator";
+const int paneMaximumWidth = 154;
 }
 
 CNavigator::CNavigator()
@@ -20,12 +25,43 @@ CNavigator::CNavigator()
 CNavigator::~CNavigator()
 {
     trace(QStringLiteral("CNavigator::~CNavigator()"));
+    // A host that skips uninitialize still gets the container released; the widgets go
+    // with the pane frame.
+    delete subNavContainer;
     delete paneFrame;
 }
 
 void CNavigator::initialize(qint32, qint32, qint32)
 {
     trace(QStringLiteral("CNavigator::initialize()"));
+    // The pane is built once: the host may hold the pane frame in its window already.
+    if (paneFrame)
+        return;
+    currentPhoneId = QLatin1String("");
+
+    navigatorHost = new CNavigatorHost(this);
+    navigatorHost->setProperty("com_varda_themeRole", QStringLiteral("mainWindow.navigation.pane"));
+    // The signature strings are part of the pane's contract with its host; the count must
+    // reach the store while destroyFrame runs, so this connection comes before createFrame.
+    connect(navigatorHost, SIGNAL(saveSettings(int)), this, SLOT(onSaveSettings(int)), Qt::AutoConnection);
+    navigatorHost->createFrame();
+    navigatorHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(navigatorHost, SIGNAL(viewChosen(QUuid)), this, SLOT(onViewChosen(QUuid)), Qt::AutoConnection);
+    connect(this, SIGNAL(buttonsSelected(QUuid)), navigatorHost, SLOT(onButtonsSelected(QUuid)), Qt::AutoConnection);
+    connect(navigatorHost, SIGNAL(viewOrderChanged( const QList<QUuid>&)),
+            this, SLOT(onViewOrderChanged( const QList<QUuid>&)), Qt::AutoConnection);
+
+    subNavContainer = new CSubNavContainer;
+    subNavWidget = subNavContainer->createWidget();
+
+    paneFrame = new QFrame(nullptr, Qt::WindowFlags());
+    paneFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    paneFrame->setMaximumWidth(paneMaximumWidth);
+    auto *paneLayout = new QVBoxLayout(paneFrame);
+    paneLayout->setContentsMargins(2, 2, 2, 4);
+    paneLayout->addWidget(subNavWidget);
+    paneLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    paneLayout->addWidget(navigatorHost);
 }
 
 QWidget *CNavigator::getPluginWidget()
@@ -71,6 +107,19 @@ bool CNavigator::okToExit()
 void CNavigator::uninitialize()
 {
     trace(QStringLiteral("CNavigator::uninitialize()"));
+    if (navigatorHost) {
+        if (!currentPhoneId.isEmpty())
+            navigatorHost->saveSettingsForPhone(currentPhoneId, &settings, pluginId.toString());
+        navigatorHost->destroyFrame();
+        delete navigatorHost;
+    }
+    if (subNavContainer) {
+        subNavContainer->destroyWidget();
+        delete subNavContainer;
+    }
+    navigatorHost = nullptr;
+    subNavContainer = nullptr;
+    subNavWidget = nullptr;
 }
 
 void CNavigator::install(QString, qint32)
@@ -88,16 +137,19 @@ void CNavigator::initializationComplete()
     trace(QStringLiteral("CNavigator::initializationComplete()"));
 }
 
-int CNavigator::addView(QUuid, QString, QString, QIcon, bool, QMap<qint32, QMovie *>)
+int CNavigator::addView(QUuid viewID, QString labelText, QString toolTipText, QIcon viewIcon,
+                        bool dragLocked, QMap<qint32, QMovie *> animatedIcons)
 {
     trace(QStringLiteral("CNavigator::addView()"));
-    return 0;
+    if (!navigatorHost)
+        return 0;
+    return navigatorHost->addView(viewID, labelText, toolTipText, viewIcon, dragLocked, animatedIcons);
 }
 
-bool CNavigator::removeView(QUuid)
+bool CNavigator::removeView(QUuid viewID)
 {
     trace(QStringLiteral("CNavigator::removeView()"));
-    return false;
+    return navigatorHost && navigatorHost->removeView(viewID);
 }
 
 void CNavigator::showViewIcon(QUuid, qint32)
@@ -107,54 +159,60 @@ void CNavigator::showViewIcon(QUuid, qint32)
 
 QList<QUuid> CNavigator::getViewOrder()
 {
-    return QList<QUuid>();
+    return navigatorHost ? navigatorHost->getViewOrder() : QList<QUuid>();
 }
 
-bool CNavigator::allowUserOrdering(bool)
+bool CNavigator::allowUserOrdering(bool allow)
 {
     trace(QStringLiteral("CNavigator::allowUserOrdering()"));
-    return false;
+    return navigatorHost && navigatorHost->allowUserOrdering(allow);
 }
 
 void CNavigator::reOrderViews(const QList<QUuid> &newOrder)
 {
     trace(QStringLiteral("CNavigator::reOrderViews()"));
+    if (navigatorHost)
+        navigatorHost->changeButtonsOrder(newOrder);
     onViewOrderChanged(newOrder);
 }
 
-int CNavigator::addControl(QWidget *, QUuid, bool)
+int CNavigator::addControl(QWidget *control, QUuid viewID, bool hostInPane)
 {
     trace(QStringLiteral("CNavigator::addControl()"));
-    return 0;
+    if (!subNavContainer || !hostInPane)
+        return 0;
+    return subNavContainer->addControl(control, viewID);
 }
 
-QWidget *CNavigator::removeControl(int)
+QWidget *CNavigator::removeControl(int controlId)
 {
     trace(QStringLiteral("CNavigator::removeControl()"));
-    return nullptr;
+    return subNavContainer ? subNavContainer->removeControl(controlId) : nullptr;
 }
 
-void CNavigator::showControl(int, bool)
+void CNavigator::showControl(int controlId, bool show)
 {
     trace(QStringLiteral("CNavigator::showControl()"));
+    if (subNavContainer)
+        subNavContainer->showControl(controlId, show);
 }
 
-bool CNavigator::controlVisible(int)
+bool CNavigator::controlVisible(int controlId)
 {
     trace(QStringLiteral("CNavigator::controlVisible()"));
-    return false;
+    return subNavContainer && subNavContainer->controlVisible(controlId);
 }
 
-bool CNavigator::registerDragDropHandler(QObject *, QUuid)
+bool CNavigator::registerDragDropHandler(QObject *handler, QUuid viewID)
 {
     trace(QStringLiteral("CNavigator::registerDragDropHandler()"));
-    return false;
+    return navigatorHost && navigatorHost->registerDragDropHandler(handler, viewID);
 }
 
-bool CNavigator::unregisterDragDropHandler(QUuid)
+bool CNavigator::unregisterDragDropHandler(QUuid viewID)
 {
     trace(QStringLiteral("CNavigator::unregisterDragDropHandler()"));
-    return false;
+    return navigatorHost && navigatorHost->unregisterDragDropHandler(viewID);
 }
 
 CPropertySheet *CNavigator::getPropertySheet(int)
@@ -169,21 +227,32 @@ int CNavigator::getSheetCount()
     return 0;
 }
 
-void CNavigator::onViewIconUpdated(QUuid, QString, QString, QIcon, QMap<qint32, QMovie *>)
+void CNavigator::onViewIconUpdated(QUuid viewID, QString labelText, QString toolTipText,
+                                   QIcon viewIcon, QMap<qint32, QMovie *> animatedIcons)
 {
     trace(QStringLiteral("CNavigator::onViewIconUpdated()"));
+    if (navigatorHost)
+        navigatorHost->updateView(viewID, labelText, toolTipText, viewIcon, animatedIcons);
 }
 
 void CNavigator::onViewSelected(QUuid viewID, QStringList, qint32)
 {
     trace(QStringLiteral("CNavigator::onViewSelected()"));
+    if (subNavContainer)
+        subNavContainer->showViewControl(viewID);
     emit buttonsSelected(viewID);
 }
 
-void CNavigator::onPhoneSelected(QString newPhoneID, QString, qint32)
+void CNavigator::onPhoneSelected(QString newPhoneID, QString oldPhoneID, qint32)
 {
     trace(QStringLiteral("CNavigator::onPhoneSelected()"));
     currentPhoneId = newPhoneID;
+    if (!navigatorHost)
+        return;
+    // The phone left keeps what the user arranged before the new phone's order comes in.
+    if (!oldPhoneID.isEmpty())
+        navigatorHost->saveSettingsForPhone(oldPhoneID, &settings, pluginId.toString());
+    navigatorHost->restoreSettingsForPhone(newPhoneID, &settings, pluginId.toString());
 }
 
 void CNavigator::onSaveSettings(int views)
