@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <QWidget>
+#include <utility>
 
 #include "CContentBtn.h"
 
@@ -59,7 +60,7 @@ void CFrameLayout::addItem(QLayoutItem *item)
 {
     if (auto *button = qobject_cast<CContentBtn *>(item->widget()))
         button->setMode(CContentBtn::MinimizedMode);
-    items.prepend(item);
+    insertAtBottom(item);
     update();
 }
 
@@ -72,7 +73,9 @@ QLayoutItem *CFrameLayout::takeAt(int index)
 {
     if (index < 0 || index >= items.size())
         return nullptr;
-    return items.takeAt(index);
+    QLayoutItem *item = items.takeAt(index);
+    widgets.remove(item->widget());
+    return item;
 }
 
 int CFrameLayout::indexOf(WidgetPointer widget) const
@@ -143,13 +146,13 @@ bool CFrameLayout::hasHeightForWidth() const
 
 void CFrameLayout::addButtonWidget(QWidget *widget, int mode)
 {
-    if (!widget || indexOf(widget) != -1)
+    if (!widget || widgets.contains(widget))
         return;
     widget->setParent(parentWidget());
     auto *item = new QWidgetItem(widget);
     if (auto *button = qobject_cast<CContentBtn *>(widget))
         button->setMode(mode);
-    items.prepend(item);
+    insertAtBottom(item);
     update();
 }
 
@@ -160,6 +163,22 @@ void CFrameLayout::removeButtonWidget(QWidget *widget)
         return;
     delete item;
     // Without a new pass the rows above would keep their places and leave the row empty.
+    update();
+}
+
+void CFrameLayout::removeButtonWidgets(const QSet<QWidget *> &leaving)
+{
+    QList<QLayoutItem *> staying;
+    staying.reserve(items.size());
+    for (QLayoutItem *item : std::as_const(items)) {
+        if (leaving.contains(item->widget())) {
+            widgets.remove(item->widget());
+            delete item;
+        } else {
+            staying.append(item);
+        }
+    }
+    items.swap(staying);
     update();
 }
 
@@ -179,6 +198,8 @@ void CFrameLayout::replaceItem(QLayoutItem *oldItem, QLayoutItem *newItem)
         }
         if (QWidget *widget = oldItem->widget())
             widget->hide();
+        widgets.remove(oldItem->widget());
+        widgets.insert(newItem->widget());
         items[index] = newItem;
     }
     update();
@@ -229,4 +250,10 @@ QSize CFrameLayout::layoutSize(QSize (QLayoutItem::*itemSize)() const) const
         widest = qMax(widest, (item->*itemSize)().width());
     return QSize(qMax(widest, minimumRowWidth) + margins.left() + margins.right(),
                  int(visible.size()) * itemHeight + margins.top() + margins.bottom());
+}
+
+void CFrameLayout::insertAtBottom(QLayoutItem *item)
+{
+    items.prepend(item);
+    widgets.insert(item->widget());
 }

@@ -3,6 +3,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <QSet>
 
 class CContentBtn;
 
@@ -41,6 +42,8 @@ public:
 
     void addButtonWidget(QWidget *widget, int mode);
     void removeButtonWidget(QWidget *widget);
+    // Removes the items of all these widgets in one pass, keeping the others in order.
+    void removeButtonWidgets(const QSet<QWidget *> &widgets);
     void replaceItem(QLayoutItem *oldItem, QLayoutItem *newItem);
     void moveItem(QLayoutItem *target, QLayoutItem *moved);
     // The view buttons that match filter, top first.
@@ -51,7 +54,11 @@ private:
     QList<QLayoutItem *> visibleItems() const;
     QSize layoutSize(QSize (QLayoutItem::*itemSize)() const) const;
 
+    void insertAtBottom(QLayoutItem *item);
+
     QList<QLayoutItem *> items;
+    // The widgets of the items, so that adding a widget need not walk the list.
+    QSet<const QWidget *> widgets;
     int itemHeight;
 };
 

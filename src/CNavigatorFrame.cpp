@@ -53,6 +53,12 @@ void CNavigatorFrame::removeButton(QWidget *button)
         frameLayout->removeButtonWidget(button);
 }
 
+void CNavigatorFrame::removeButtons(const QSet<QWidget *> &buttons)
+{
+    if (frameLayout)
+        frameLayout->removeButtonWidgets(buttons);
+}
+
 int CNavigatorFrame::buttonCount(int group) const
 {
     return frameLayout ? frameLayout->buttonCount(group) : 0;

@@ -24,6 +24,7 @@ public:
 
     void addButton(QWidget *button, int mode);
     void removeButton(QWidget *button);
+    void removeButtons(const QSet<QWidget *> &buttons);
     // The number of items in the layout for group 0, hidden ones included; 0 for other groups.
     int buttonCount(int group) const;
     // Every view button, top first.

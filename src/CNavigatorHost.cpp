@@ -1,6 +1,8 @@
 #include "CNavigatorHost.h"
 
+#include <QHash>
 #include <QResizeEvent>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 #include <utility>
@@ -71,8 +73,12 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
     button->setIconSize(QSize(16, 16));
     button->setText(labelText);
 
-    if (navigatorFrame)
+    if (navigatorFrame) {
         navigatorFrame->addButton(button, fullMode);
+        // A new child of a shown frame would stay hidden, and its view unreachable.
+        button->show();
+        updateGeometry();
+    }
     ++primaryCount;
     ++addedViewCount;
     viewButtons.append(button);
@@ -88,6 +94,7 @@ bool CNavigatorHost::removeView(QUuid viewId)
     navigatorFrame->removeButton(button);
     viewButtons.removeOne(button);
     delete button;
+    updateGeometry();
     return true;
 }
 
@@ -97,17 +104,25 @@ void CNavigatorHost::changeButtonsOrder(const QList<QUuid> &order)
     if (!navigatorFrame)
         return;
 
-    int primaryLeft = primaryCount;
+    // Both passes go through hashes, so that a long order costs no more than a short one
+    // per id; the outcome is that of walking the registry for every id.
+    const QSet<QUuid> ids(order.cbegin(), order.cend());
+    QSet<QWidget *> leaving;
+    QHash<QUuid, QList<CContentBtn *>> buttonsById;
     for (CContentBtn *button : std::as_const(viewButtons)) {
-        if (order.contains(button->viewId()))
-            navigatorFrame->removeButton(button);
+        if (ids.contains(button->viewId())) {
+            leaving.insert(button);
+            buttonsById[button->viewId()].append(button);
+        }
     }
+    navigatorFrame->removeButtons(leaving);
+
     // The frame inserts at the bottom, so the listed buttons end up below all others, in
-    // list order. A repeated id finds its button placed already but still uses up the count.
+    // list order. A repeated id finds its buttons placed already but still uses up the count.
+    int primaryLeft = primaryCount;
     for (const QUuid &id : order) {
-        for (CContentBtn *button : std::as_const(viewButtons)) {
-            if (button->viewId() != id)
-                continue;
+        const QList<CContentBtn *> buttons = buttonsById.value(id);
+        for (CContentBtn *button : buttons) {
             if (primaryLeft > 0) {
                 navigatorFrame->addButton(button, fullMode);
                 --primaryLeft;

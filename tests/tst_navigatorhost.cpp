@@ -51,7 +51,7 @@ private slots:
     // views
     void addViewCountsAndStacksTopToBottom();
     void addViewSetsUpTheButton();
-    void viewAddedToAVisibleFrameStaysHidden();
+    void viewsAddedAndRemovedWhileShown();
     void removeViewDeletesTheFirstMatchOnly();
     void updateViewChangesToolTipNotText();
     void dropHandlerRegistration();
@@ -88,7 +88,7 @@ private:
     void storeForPhone(const QString &phone, const QVariant &count, const QVariant &order);
     int reportedPrimaryCount();
 
-    CNavigatorHost *host = nullptr;
+    QPointer<CNavigatorHost> host;
     QTemporaryDir settingsFolder;
     QSettings *settings = nullptr;
 };
@@ -202,20 +202,41 @@ void tst_NavigatorHost::addViewSetsUpTheButton()
     QVERIFY(!added->isChecked());
 }
 
-void tst_NavigatorHost::viewAddedToAVisibleFrameStaysHidden()
+// Views come and go while the pane is shown: each change shows at once, and the host's
+// height follows its rows in the layout it stands in.
+void tst_NavigatorHost::viewsAddedAndRemovedWhileShown()
 {
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    layout->addStretch(1);
+    host->setParent(&column);
+    host->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(host);
     addViews({viewA});
-    host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host));
-    const int heightBefore = host->sizeHint().height();
+    column.resize(200, 400);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    const int oneRow = host->height();
 
     QSignalSpy spy(host, &CNavigatorHost::viewOrderChanged);
-    addViews({viewB});
-    QVERIFY(button(viewA)->isVisible());
-    QVERIFY(button(viewB)->isHidden());
-    QCOMPARE(host->sizeHint().height(), heightBefore);
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).value<QList<QUuid>>(), (QList<QUuid>{viewA, viewB}));
+    addViews({viewB, viewC});
+    QVERIFY(button(viewB)->isVisible());
+    QVERIFY(button(viewC)->isVisible());
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).value<QList<QUuid>>(), (QList<QUuid>{viewA, viewB, viewC}));
+    QTRY_COMPARE(host->height(), oneRow + 2 * rowHeight);
+    QTRY_COMPARE(button(viewC)->geometry().top(), button(viewB)->geometry().bottom() + 1);
+
+    // The rows above a removed one close up, and the host shrinks.
+    QVERIFY(host->removeView(viewB));
+    QTRY_COMPARE(host->height(), oneRow + rowHeight);
+    QTRY_COMPARE(button(viewC)->geometry().top(), button(viewA)->geometry().bottom() + 1);
+
+    // Reordering leaves visibility alone: a button hidden by someone else stays hidden.
+    button(viewA)->hide();
+    host->changeButtonsOrder({viewC, viewA});
+    QVERIFY(button(viewA)->isHidden());
+    QVERIFY(button(viewC)->isVisible());
 }
 
 void tst_NavigatorHost::removeViewDeletesTheFirstMatchOnly()
