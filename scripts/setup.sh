@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qtbase5-dev
     libx11-dev libxfixes-dev libxtst-dev
     xvfb xauth fonts-dejavu-core
+    libbenchmark-dev
 )
 
 missing=()
