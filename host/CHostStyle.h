@@ -3,16 +3,32 @@
 
 #include <QProxyStyle>
 
-// The host application's style: it tells the navigation pane how tall a button row is.
+class CNavigationButtonStyle;
+
+// The host application's style. It tells the navigation pane how tall a row is, names the
+// style that draws the pane's view buttons, and themes the pane's frames by the style roles
+// they carry.
 class CHostStyle : public QProxyStyle
 {
 public:
     static const QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
+    static const QStyle::StyleHint buttonStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 20);
+    static const int rowHeight = 30;
 
     CHostStyle();
+    ~CHostStyle() override;
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
+                           const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+
+private:
+    CNavigationButtonStyle *buttonStyle;
 };
 
 #endif // CHOSTSTYLE_H

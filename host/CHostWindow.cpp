@@ -1,27 +1,51 @@
 #include "CHostWindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
 #include <QStackedWidget>
 
+#include "CDropHandler.h"
+#include "CTraceLog.h"
+#include "IControlHosting.h"
+#include "IDragDropRegistering.h"
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
+#include "SidebarPalette.h"
 
 namespace {
+const int paneColumnWidth = 154;
+
 QIcon viewIcon(const QColor &color)
 {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(color.darker(140));
+    painter.setPen(QPen(color.lighter(130), 2));
     painter.setBrush(color);
-    painter.drawEllipse(QRectF(3, 3, 26, 26));
+    painter.drawRoundedRect(QRectF(3, 3, 26, 26), 7, 7);
     return QIcon(pixmap);
 }
+
+QString listOf(const QStringList &items)
+{
+    return items.join(QStringLiteral(", "));
+}
+
+const QStringList contacts = {
+    QStringLiteral("Ada Lovelace"), QStringLiteral("Alan Turing"), QStringLiteral("Barbara Liskov"),
+    QStringLiteral("Donald Knuth"), QStringLiteral("Edsger Dijkstra"), QStringLiteral("Grace Hopper"),
+    QStringLiteral("Ken Thompson"), QStringLiteral("Margaret Hamilton"),
+};
 }
 
 QList<CHostWindow::SampleView> CHostWindow::sampleViews()
@@ -29,14 +53,13 @@ QList<CHostWindow::SampleView> CHostWindow::sampleViews()
     return {
         {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0001}")), QObject::tr("Messages"),
          QObject::tr("Read and write text messages"), QColor(66, 133, 244), false},
-        {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0002}")), QObject::tr("Contacts"),
-         QObject::tr("The phone's address book"), QColor(52, 168, 83), false},
+        {filteredView(), QObject::tr("Contacts"), QObject::tr("The phone's address book"), QColor(52, 168, 83), false},
         {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0003}")), QObject::tr("Calendar"),
          QObject::tr("Appointments and reminders"), QColor(251, 188, 5), false},
-        {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0004}")), QObject::tr("Photos"),
-         QObject::tr("Pictures taken with the phone"), QColor(234, 67, 53), false},
+        {dropView(), QObject::tr("Photos"), QObject::tr("Pictures on the phone; drop files here to copy them"),
+         QColor(234, 67, 53), false},
         {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0005}")), QObject::tr("Phone"),
-         QObject::tr("Status of the connected phone; always at the bottom"), QColor(120, 120, 120), true},
+         QObject::tr("The connected phone; this row cannot be dragged"), QColor(140, 150, 160), true},
     };
 }
 
@@ -45,34 +68,76 @@ QStringList CHostWindow::samplePhones()
     return {QStringLiteral("IMEI-356938035643809"), QStringLiteral("IMEI-490154203237518")};
 }
 
+QUuid CHostWindow::filteredView()
+{
+    return QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0002}"));
+}
+
+QUuid CHostWindow::dropView()
+{
+    return QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0004}"));
+}
+
 CHostWindow::CHostWindow(const QString &pluginFile, QWidget *parent)
     : QMainWindow(parent)
     , loader(pluginFile)
 {
-    setWindowTitle(tr("Navigation pane host"));
+    setWindowTitle(tr("Phone manager"));
 
     auto *central = new QWidget(this);
     auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+
     paneColumn = new QWidget(central);
+    paneColumn->setFixedWidth(paneColumnWidth);
+    paneColumn->setAutoFillBackground(true);
+    QPalette sidebar = paneColumn->palette();
+    sidebar.setColor(QPalette::Window, SidebarPalette::background);
+    sidebar.setColor(QPalette::WindowText, SidebarPalette::text);
+    sidebar.setColor(QPalette::Base, SidebarPalette::row);
+    sidebar.setColor(QPalette::Text, SidebarPalette::text);
+    paneColumn->setPalette(sidebar);
     auto *paneLayout = new QVBoxLayout(paneColumn);
     paneLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *viewColumn = new QVBoxLayout;
-    phoneSelector = new QComboBox(central);
+    auto *content = new QWidget(central);
+    auto *contentLayout = new QVBoxLayout(content);
+    auto *toolbar = new QHBoxLayout;
+    phoneSelector = new QComboBox(content);
     phoneSelector->addItems(samplePhones());
-    viewStack = new QStackedWidget(central);
-    statusLabel = new QLabel(central);
-    statusLabel->setWordWrap(true);
-    viewColumn->addWidget(phoneSelector);
-    viewColumn->addWidget(viewStack, 1);
-    viewColumn->addWidget(statusLabel);
+    orderingSwitch = new QCheckBox(tr("Let me reorder the views"), content);
+    orderingSwitch->setChecked(true);
+    auto *resetButton = new QPushButton(tr("Reset order"), content);
+    toolbar->addWidget(new QLabel(tr("Phone:"), content));
+    toolbar->addWidget(phoneSelector, 1);
+    toolbar->addWidget(orderingSwitch);
+    toolbar->addWidget(resetButton);
+
+    viewStack = new QStackedWidget(content);
+    logPanel = new QPlainTextEdit(content);
+    logPanel->setReadOnly(true);
+    logPanel->setMaximumBlockCount(500);
+    logPanel->setPlaceholderText(tr("The pane's signals and trace lines appear here."));
+    auto *splitter = new QSplitter(Qt::Vertical, content);
+    splitter->addWidget(viewStack);
+    splitter->addWidget(logPanel);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    contentLayout->addLayout(toolbar);
+    contentLayout->addWidget(splitter, 1);
 
     columns->addWidget(paneColumn);
-    columns->addLayout(viewColumn, 1);
+    columns->addWidget(content, 1);
     setCentralWidget(central);
 
+    auto *traceLog = new CTraceLog(this);
+    connect(traceLog, &CTraceLog::lineWritten, this, &CHostWindow::onTraceLine);
+    connect(orderingSwitch, &QCheckBox::toggled, this, &CHostWindow::onOrderingToggled);
+    connect(resetButton, &QPushButton::clicked, this, &CHostWindow::onResetOrder);
+
     loadPane();
-    resize(640, 480);
+    resize(720, 480);
 }
 
 CHostWindow::~CHostWindow()
@@ -92,8 +157,7 @@ QWidget *CHostWindow::paneWidget() const
 
 QUuid CHostWindow::currentView() const
 {
-    const int index = viewStack->currentIndex();
-    return index < 0 ? QUuid() : viewIds.value(index);
+    return viewIds.value(viewStack->currentIndex());
 }
 
 void CHostWindow::closeEvent(QCloseEvent *event)
@@ -108,6 +172,7 @@ void CHostWindow::closeEvent(QCloseEvent *event)
 
 void CHostWindow::onViewSelected(QUuid viewID, QStringList targetItems, qint32 operation)
 {
+    log(tr("viewSelected(%1)").arg(labelOf(viewID)));
     const int index = viewIds.indexOf(viewID);
     if (index < 0)
         return;
@@ -115,26 +180,93 @@ void CHostWindow::onViewSelected(QUuid viewID, QStringList targetItems, qint32 o
     emit viewActivated(viewID, targetItems, operation);
 }
 
+void CHostWindow::onViewOrderChanged(const QList<QUuid> &idList)
+{
+    QStringList labels;
+    for (const QUuid &id : idList)
+        labels << labelOf(id);
+    log(tr("viewOrderChanged(%1)").arg(listOf(labels)));
+}
+
+void CHostWindow::onButtonsSelected(QUuid viewID)
+{
+    log(tr("buttonsSelected(%1)").arg(labelOf(viewID)));
+}
+
 void CHostWindow::onPhoneChosen(int index)
 {
     const QString phone = phoneSelector->itemText(index);
     const QString previous = currentPhone;
     currentPhone = phone;
+    log(tr("host: onPhoneSelected(%1, %2)").arg(phone, previous));
     emit phoneSelected(phone, previous, 0);
+}
+
+void CHostWindow::onOrderingToggled(bool allowed)
+{
+    if (isPaneLoaded())
+        pane.viewNavigation->allowUserOrdering(allowed);
+}
+
+void CHostWindow::onResetOrder()
+{
+    if (isPaneLoaded())
+        pane.viewNavigation->reOrderViews(viewIds);
+}
+
+void CHostWindow::onFilterChanged(const QString &text)
+{
+    for (int row = 0; row < contactList->count(); ++row) {
+        QListWidgetItem *item = contactList->item(row);
+        item->setHidden(!item->text().contains(text, Qt::CaseInsensitive));
+    }
+}
+
+void CHostWindow::onDropped(const QStringList &items)
+{
+    dropList->addItems(items);
+    log(tr("dropped on Photos: %1").arg(listOf(items)));
+}
+
+void CHostWindow::onTraceLine(const QString &line)
+{
+    log(tr("trace: %1").arg(line));
+}
+
+QWidget *CHostWindow::createViewPage(const SampleView &view)
+{
+    auto *page = new QWidget(viewStack);
+    auto *layout = new QVBoxLayout(page);
+    auto *title = new QLabel(QStringLiteral("<h2>%1</h2><p>%2</p>").arg(view.label.toHtmlEscaped(),
+                                                                     view.toolTip.toHtmlEscaped()), page);
+    layout->addWidget(title);
+    if (view.id == filteredView()) {
+        contactList = new QListWidget(page);
+        contactList->addItems(contacts);
+        layout->addWidget(contactList, 1);
+    } else if (view.id == dropView()) {
+        layout->addWidget(new QLabel(tr("Drop files or text on the Photos button in the pane:"), page));
+        dropList = new QListWidget(page);
+        layout->addWidget(dropList, 1);
+    } else {
+        layout->addStretch(1);
+    }
+    return page;
 }
 
 void CHostWindow::loadPane()
 {
     if (!loader.load()) {
-        statusLabel->setText(tr("Could not load the navigation pane:\n%1").arg(loader.errorString()));
+        log(tr("Could not load the navigation pane: %1").arg(loader.errorString()));
         return;
     }
     pluginObject = loader.instance();
     pane = CPaneLoader::castToInterfaces(pluginObject);
     if (!pane.isComplete()) {
-        statusLabel->setText(tr("%1 does not offer the five host interfaces.").arg(loader.fileName()));
+        log(tr("%1 does not offer the five host interfaces.").arg(loader.fileName()));
         return;
     }
+    log(tr("Loaded %1").arg(loader.fileName()));
 
     pane.initialization->initialize(0, 0, 0);
     if (QWidget *widget = pane.initialization->getPluginWidget())
@@ -142,7 +274,7 @@ void CHostWindow::loadPane()
     connectPane();
     addSampleViews();
     onPhoneChosen(phoneSelector->currentIndex());
-    statusLabel->setText(tr("Loaded %1").arg(loader.fileName()));
+    onViewSelected(viewIds.first(), QStringList(), 0);
 }
 
 // The host makes every connection with the plug-in object, by the signatures of its contract.
@@ -150,6 +282,8 @@ void CHostWindow::connectPane()
 {
     connect(pluginObject, SIGNAL(viewSelected(QUuid,QStringList,qint32)),
             this, SLOT(onViewSelected(QUuid,QStringList,qint32)));
+    connect(pluginObject, SIGNAL(viewOrderChanged(QList<QUuid>)), this, SLOT(onViewOrderChanged(QList<QUuid>)));
+    connect(pluginObject, SIGNAL(buttonsSelected(QUuid)), this, SLOT(onButtonsSelected(QUuid)));
     connect(this, SIGNAL(viewActivated(QUuid,QStringList,qint32)),
             pluginObject, SLOT(onViewSelected(QUuid,QStringList,qint32)));
     connect(this, SIGNAL(phoneSelected(QString,QString,qint32)),
@@ -161,21 +295,45 @@ void CHostWindow::addSampleViews()
 {
     const QList<SampleView> views = sampleViews();
     for (const SampleView &view : views) {
-        auto *page = new QLabel(tr("<h2>%1</h2><p>%2</p>").arg(view.label, view.toolTip), viewStack);
-        page->setAlignment(Qt::AlignCenter);
-        viewStack->addWidget(page);
+        viewStack->addWidget(createViewPage(view));
         viewIds.append(view.id);
         pane.viewNavigation->addView(view.id, view.label, view.toolTip, viewIcon(view.color), view.dragLocked, {});
     }
-    onViewSelected(viewIds.first(), QStringList(), 0);
+
+    // The pane owns the hosted control once it has taken it.
+    filter = new QLineEdit;
+    filter->setPlaceholderText(tr("Filter contacts"));
+    filter->setClearButtonEnabled(true);
+    connect(filter, &QLineEdit::textChanged, this, &CHostWindow::onFilterChanged);
+    pane.controlHosting->addControl(filter, filteredView(), true);
+
+    dropTarget = new CDropHandler(this);
+    connect(dropTarget, &CDropHandler::dropped, this, &CHostWindow::onDropped);
+    pane.dragDropRegistering->registerDragDropHandler(dropTarget, dropView());
 }
 
 void CHostWindow::unloadPane()
 {
     if (!isPaneLoaded())
         return;
+    pane.dragDropRegistering->unregisterDragDropHandler(dropView());
     pane.initialization->uninitialize();
     // The plug-in object owns the pane frame and takes it out of this window as it goes.
     delete pluginObject;
     pane = PaneInterfaces();
+}
+
+void CHostWindow::log(const QString &line)
+{
+    logPanel->appendPlainText(line);
+}
+
+QString CHostWindow::labelOf(const QUuid &id) const
+{
+    const QList<SampleView> views = sampleViews();
+    for (const SampleView &view : views) {
+        if (view.id == id)
+            return view.label;
+    }
+    return id.toString();
 }

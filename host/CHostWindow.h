@@ -1,6 +1,8 @@
 #ifndef CHOSTWINDOW_H
 #define CHOSTWINDOW_H
 
+#include <QColor>
+#include <QLineEdit>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -9,12 +11,20 @@
 
 #include "CPaneLoader.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
+class QPlainTextEdit;
 class QStackedWidget;
+class CDropHandler;
 
 // The host application's main window: the navigation pane in the left column, the views
-// beside it, and a phone selector above them.
+// beside it with a phone selector above them and a log of the pane's contract below.
+//
+// It shows everything a host does with the pane: load it and cast it to its interfaces,
+// initialize it, register views, host a control, register a drop handler, answer the view
+// the user chose, pass phone selections on, and take the pane down again.
 class CHostWindow : public QMainWindow
 {
     Q_OBJECT
@@ -30,6 +40,8 @@ public:
     };
     static QList<SampleView> sampleViews();
     static QStringList samplePhones();
+    static QUuid filteredView();
+    static QUuid dropView();
 
     explicit CHostWindow(const QString &pluginFile, QWidget *parent = nullptr);
     ~CHostWindow() override;
@@ -37,8 +49,13 @@ public:
     bool isPaneLoaded() const;
     QWidget *paneWidget() const;
     QObject *plugin() const { return pluginObject; }
+    const PaneInterfaces &interfaces() const { return pane; }
     // The view the host shows; null while none is selected.
     QUuid currentView() const;
+    // The control the pane hosts for the filtered view; null once the pane is gone.
+    QLineEdit *hostedFilter() const { return filter; }
+    CDropHandler *dropHandler() const { return dropTarget; }
+    QListWidget *droppedItems() const { return dropList; }
 
 signals:
     // Towards the plug-in's public slots.
@@ -50,21 +67,36 @@ protected:
 
 private slots:
     void onViewSelected(QUuid viewID, QStringList targetItems, qint32 operation);
+    void onViewOrderChanged(const QList<QUuid> &idList);
+    void onButtonsSelected(QUuid viewID);
     void onPhoneChosen(int index);
+    void onOrderingToggled(bool allowed);
+    void onResetOrder();
+    void onFilterChanged(const QString &text);
+    void onDropped(const QStringList &items);
+    void onTraceLine(const QString &line);
 
 private:
+    QWidget *createViewPage(const SampleView &view);
     void loadPane();
     void connectPane();
     void addSampleViews();
     void unloadPane();
+    void log(const QString &line);
+    QString labelOf(const QUuid &id) const;
 
     CPaneLoader loader;
     QPointer<QObject> pluginObject;
     PaneInterfaces pane;
     QWidget *paneColumn = nullptr;
     QComboBox *phoneSelector = nullptr;
+    QCheckBox *orderingSwitch = nullptr;
     QStackedWidget *viewStack = nullptr;
-    QLabel *statusLabel = nullptr;
+    QPlainTextEdit *logPanel = nullptr;
+    QListWidget *contactList = nullptr;
+    QListWidget *dropList = nullptr;
+    QPointer<QLineEdit> filter;
+    CDropHandler *dropTarget = nullptr;
     QList<QUuid> viewIds;
     QString currentPhone;
 };

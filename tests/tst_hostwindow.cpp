@@ -1,16 +1,37 @@
 // The stand-in host as a person uses it: the pane in its window, a click switching the view,
 // the phone selector keeping each phone's order.
 #include <QComboBox>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "CDropHandler.h"
 #include "CHostStyle.h"
 #include "CHostWindow.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
 #include "SettingsSandbox.h"
+#include "SidebarPalette.h"
+
+namespace {
+// Pixels in rect that are drawn in one of the sidebar's text colours, give or take.
+int textPixels(const QImage &image, const QRect &rect)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.lightness() > 190 && pixel.saturation() < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+}
 
 class tst_HostWindow : public QObject
 {
@@ -21,6 +42,11 @@ private slots:
     void cleanup();
 
     void paneStandsInTheLeftColumn();
+    void screenshotShowsOneLabelledRowPerView();
+    void viewAddedWhileShownGetsARow();
+    void hostedControlComesWithItsView();
+    void dropHandlerTakesFilesAndText_data();
+    void dropHandlerTakesFilesAndText();
     void clickSwitchesTheViewAndChecksTheButton();
     void eachPhoneKeepsItsOrder();
     void closingTakesThePaneDown();
@@ -28,6 +54,7 @@ private slots:
 
 private:
     QPushButton *button(const QString &label) const;
+    QList<QRect> rowsInWindow() const;
     void showWindow();
 
     SettingsSandbox sandbox;
@@ -83,6 +110,133 @@ void tst_HostWindow::paneStandsInTheLeftColumn()
     QVERIFY(button(CHostWindow::sampleViews().first().label)->isChecked());
 }
 
+QList<QRect> tst_HostWindow::rowsInWindow() const
+{
+    QList<QRect> rows;
+    const QList<QPushButton *> buttons = window->paneWidget()->findChildren<QPushButton *>();
+    for (QPushButton *shown : buttons)
+        rows << QRect(shown->mapTo(window, QPoint()), shown->size());
+    std::sort(rows.begin(), rows.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    return rows;
+}
+
+// The demo's own picture of itself, taken by the host executable, shows every sample view as
+// one row of the host style's height in the pane, with its label painted.
+void tst_HostWindow::screenshotShowsOneLabelledRowPerView()
+{
+    showWindow();
+    const QList<QRect> rows = rowsInWindow();
+    const QRect pane(window->paneWidget()->mapTo(window, QPoint()), window->paneWidget()->size());
+    QCOMPARE(rows.size(), CHostWindow::sampleViews().size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i).height(), int(CHostStyle::rowHeight));
+        QVERIFY(pane.contains(rows.at(i)));
+        if (i > 0)
+            QCOMPARE(rows.at(i).top(), rows.at(i - 1).bottom() + 1);
+    }
+    const QSize windowSize = window->size();
+    delete window;
+    window = nullptr;
+
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("host.png"));
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE),
+               {QStringLiteral("--settings-dir"), folder.path(), QStringLiteral("--screenshot"), picture});
+    QVERIFY(host.waitForFinished(30000));
+    QCOMPARE(host.exitCode(), 0);
+
+    const QImage image(picture);
+    QCOMPARE(image.size(), windowSize);
+    for (const QRect &row : rows) {
+        // The label stands right of the icon; an empty row has no light pixels there.
+        const QRect label = row.adjusted(row.height(), 4, -4, -4);
+        QVERIFY2(textPixels(image, label) > 20, qPrintable(QStringLiteral("no label in row at y=%1").arg(row.top())));
+    }
+    // The checked row, the first view, carries the accent bar at its left edge.
+    QCOMPARE(image.pixelColor(rows.first().left() + 1, rows.first().center().y()), SidebarPalette::accent);
+    QVERIFY(image.pixelColor(rows.last().left() + 1, rows.last().center().y()) != SidebarPalette::accent);
+}
+
+void tst_HostWindow::viewAddedWhileShownGetsARow()
+{
+    showWindow();
+    const QUuid notes = QUuid::createUuid();
+    window->interfaces().viewNavigation->addView(notes, QStringLiteral("Notes"), QString(), QIcon(), false, {});
+    QPushButton *added = button(QStringLiteral("Notes"));
+    QVERIFY(added);
+    QVERIFY(added->isVisible());
+    QTRY_COMPARE(rowsInWindow().size(), CHostWindow::sampleViews().size() + 1);
+    QTRY_COMPARE(rowsInWindow().last(), QRect(added->mapTo(window, QPoint()), added->size()));
+    QCOMPARE(added->height(), int(CHostStyle::rowHeight));
+}
+
+void tst_HostWindow::hostedControlComesWithItsView()
+{
+    showWindow();
+    QLineEdit *filter = window->hostedFilter();
+    QVERIFY(filter);
+    QVERIFY(filter->isHidden());
+    QCOMPARE(filter->window(), static_cast<QWidget *>(window));
+
+    const CHostWindow::SampleView contacts = CHostWindow::sampleViews().at(1);
+    QCOMPARE(contacts.id, CHostWindow::filteredView());
+    QTest::mouseClick(button(contacts.label), Qt::LeftButton);
+    QVERIFY(filter->isVisible());
+    QVERIFY(filter->mapTo(window, QPoint()).y() < rowsInWindow().first().top());
+
+    // The control works for its view while the pane hosts it.
+    QTest::keyClicks(filter, QStringLiteral("ada"));
+    const QListWidget *list = window->findChild<QStackedWidget *>()->currentWidget()->findChild<QListWidget *>();
+    int shown = 0;
+    for (int row = 0; row < list->count(); ++row)
+        shown += list->item(row)->isHidden() ? 0 : 1;
+    QCOMPARE(shown, 1);
+
+    QTest::mouseClick(button(CHostWindow::sampleViews().first().label), Qt::LeftButton);
+    QVERIFY(filter->isHidden());
+}
+
+void tst_HostWindow::dropHandlerTakesFilesAndText_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QStringList>("received");
+
+    QTest::newRow("file") << QStringLiteral("text/uri-list") << QByteArray("file:///tmp/holiday.jpg\r\n")
+                          << QStringList(QStringLiteral("/tmp/holiday.jpg"));
+    QTest::newRow("text") << QStringLiteral("text/plain") << QByteArray("a note") << QStringList(QStringLiteral("a note"));
+    QTest::newRow("other data") << QStringLiteral("application/x-contact") << QByteArray("x") << QStringList();
+}
+
+// The pane asks the handler about a drag entering the Photos button and then about the drop.
+void tst_HostWindow::dropHandlerTakesFilesAndText()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, payload);
+    QFETCH(QStringList, received);
+    showWindow();
+    CDropHandler *handler = window->dropHandler();
+    QVERIFY(handler);
+
+    QMimeData data;
+    data.setData(format, payload);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCOMPARE(handler->eventFilter(handler, &enter), !received.isEmpty());
+    QCOMPARE(handler->eventFilter(handler, &drop), !received.isEmpty());
+    if (!received.isEmpty())
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+
+    QStringList shown;
+    for (int row = 0; row < window->droppedItems()->count(); ++row)
+        shown << window->droppedItems()->item(row)->text();
+    QCOMPARE(shown, received);
+}
+
 void tst_HostWindow::clickSwitchesTheViewAndChecksTheButton()
 {
     showWindow();
@@ -115,8 +269,14 @@ void tst_HostWindow::eachPhoneKeepsItsOrder()
     phones->setCurrentIndex(1);
     QCOMPARE(navigation->getViewOrder(), secondPhoneOrder);
 
-    // And across runs.
+    // And across runs: the order is in the settings file once the host has shut down.
     delete window;
+    window = nullptr;
+    QFile file(sandbox.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(written.contains(CHostWindow::samplePhones().first().toUtf8()));
+    QVERIFY(written.contains(views.first().id.toString().toUtf8()));
     showWindow();
     navigation = qobject_cast<IViewNavigationSetup *>(window->plugin());
     QCOMPARE(navigation->getViewOrder(), firstPhoneOrder);

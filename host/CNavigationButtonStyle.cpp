@@ -1,0 +1,106 @@
+#include "CNavigationButtonStyle.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+#include "SidebarPalette.h"
+
+namespace {
+const int radius = 6;
+const int padding = 8;
+const int accentBarWidth = 4;
+
+// The row's place in the column, from the role the pane gives each row on every layout pass.
+QString rowPosition(const QWidget *widget)
+{
+    return widget ? widget->property("com_varda_qstyleRole").toString().section(QLatin1Char('.'), -1) : QString();
+}
+
+// A rectangle whose top corners, bottom corners, both or neither are rounded.
+QPainterPath rowShape(const QRectF &rect, bool roundTop, bool roundBottom)
+{
+    QPainterPath path;
+    const qreal top = roundTop ? radius : 0;
+    const qreal bottom = roundBottom ? radius : 0;
+    path.moveTo(rect.left(), rect.top() + top);
+    path.arcTo(QRectF(rect.left(), rect.top(), 2 * top, 2 * top), 180, -90);
+    path.lineTo(rect.right() - top, rect.top());
+    path.arcTo(QRectF(rect.right() - 2 * top, rect.top(), 2 * top, 2 * top), 90, -90);
+    path.lineTo(rect.right(), rect.bottom() - bottom);
+    path.arcTo(QRectF(rect.right() - 2 * bottom, rect.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 0, -90);
+    path.lineTo(rect.left() + bottom, rect.bottom());
+    path.arcTo(QRectF(rect.left(), rect.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 270, -90);
+    path.closeSubpath();
+    return path;
+}
+}
+
+CNavigationButtonStyle::CNavigationButtonStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                         const QWidget *widget) const
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element != CE_PushButton || !button) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+
+    const QString position = rowPosition(widget);
+    const bool first = position == QLatin1String("first") || position == QLatin1String("single");
+    const bool last = position == QLatin1String("last") || position == QLatin1String("single");
+    const bool checked = button->state & State_On;
+    const bool pressed = button->state & State_Sunken;
+    const bool hovered = (button->state & State_MouseOver) && (button->state & State_Enabled);
+
+    QColor fill = SidebarPalette::row;
+    if (pressed)
+        fill = SidebarPalette::accentPressed;
+    else if (checked || hovered)
+        fill = SidebarPalette::rowHovered;
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF rect = QRectF(button->rect);
+    const QPainterPath shape = rowShape(rect, first, last);
+    painter->fillPath(shape, fill);
+    if (checked) {
+        painter->setClipPath(shape);
+        painter->fillRect(QRectF(rect.left(), rect.top(), accentBarWidth, rect.height()), SidebarPalette::accent);
+        painter->setClipping(false);
+    }
+    if (!last) {
+        painter->setPen(SidebarPalette::separator);
+        painter->drawLine(QPointF(rect.left() + padding, rect.bottom() - 0.5),
+                          QPointF(rect.right() - padding, rect.bottom() - 0.5));
+    }
+
+    const QSize iconSize = button->iconSize;
+    const QRect content = button->rect.adjusted(padding, 0, -padding, 0);
+    QRect iconRect(QPoint(), iconSize);
+    if (button->text.isEmpty())
+        iconRect.moveCenter(button->rect.center());
+    else
+        iconRect.moveTopLeft(QPoint(content.left(), content.center().y() - iconSize.height() / 2 + 1));
+    if (!button->icon.isNull()) {
+        const QIcon::Mode mode = button->state & State_Enabled ? QIcon::Normal : QIcon::Disabled;
+        button->icon.paint(painter, iconRect, Qt::AlignCenter, mode, checked ? QIcon::On : QIcon::Off);
+    }
+
+    if (!button->text.isEmpty()) {
+        QFont font = painter->font();
+        font.setBold(checked);
+        painter->setFont(font);
+        painter->setPen(checked ? SidebarPalette::checkedText : SidebarPalette::text);
+        const QRect textRect = content.adjusted(iconSize.width() + padding, 0, 0, 0);
+        const QString label = QFontMetrics(font).elidedText(button->text, Qt::ElideRight, textRect.width());
+        painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, label);
+    }
+    painter->restore();
+}
