@@ -47,7 +47,9 @@ CFrameLayout::CFrameLayout(QWidget *parent, int margin, int spacing)
     setContentsMargins(margin, margin, margin, margin);
     setSpacing(spacing);
     const QStyle *style = QApplication::style();
-    itemHeight = style ? style->pixelMetric(rowHeightMetric, nullptr, nullptr) : defaultRowHeight;
+    const int styleHeight = style ? style->pixelMetric(rowHeightMetric, nullptr, nullptr) : 0;
+    // A style that does not know the metric answers 0, which would make every row invisible.
+    itemHeight = styleHeight > 0 ? styleHeight : defaultRowHeight;
 }
 
 CFrameLayout::~CFrameLayout()

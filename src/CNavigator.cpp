@@ -113,6 +113,8 @@ void CNavigator::uninitialize()
         navigatorHost->destroyFrame();
         delete navigatorHost;
     }
+    // A host may exit right after this call, without deleting the plug-in object.
+    settings.sync();
     if (subNavContainer) {
         subNavContainer->destroyWidget();
         delete subNavContainer;

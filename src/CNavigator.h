@@ -1,10 +1,12 @@
 #ifndef CNAVIGATOR_H
 #define CNAVIGATOR_H
 
+#include <QFrame>
 #include <QIcon>
 #include <QList>
 #include <QMap>
 #include <QMovie>
+#include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,6 @@
 #include "IPreferences.h"
 #include "IViewNavigationSetup.h"
 
-class QFrame;
 class CNavigatorHost;
 class CSubNavContainer;
 
@@ -96,10 +97,12 @@ private:
     QUuid pluginId;
     QSettings settings;
     QString currentPhoneId;
-    QFrame *paneFrame = nullptr;
-    CNavigatorHost *navigatorHost = nullptr;
+    // The host owns the window the pane stands in and may destroy it, with the pane's
+    // widgets, before it takes the pane down; the guards then read as null.
+    QPointer<QFrame> paneFrame;
+    QPointer<CNavigatorHost> navigatorHost;
     CSubNavContainer *subNavContainer = nullptr;
-    QWidget *subNavWidget = nullptr;
+    QPointer<QWidget> subNavWidget;
 };
 
 #endif // CNAVIGATOR_H

@@ -19,8 +19,6 @@ QWidget *CSubNavContainer::createWidget()
 void CSubNavContainer::destroyWidget()
 {
     delete containerWidget;
-    containerWidget = nullptr;
-    containerLayout = nullptr;
 }
 
 int CSubNavContainer::addControl(QWidget *control, QUuid viewId)

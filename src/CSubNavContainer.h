@@ -29,8 +29,10 @@ public:
 private:
     QWidget *controlOf(int controlId) const;
 
-    QWidget *containerWidget = nullptr;
-    QVBoxLayout *containerLayout = nullptr;
+    // Guarded like the controls: the widget goes with the pane frame if the host destroys
+    // that first.
+    QPointer<QWidget> containerWidget;
+    QPointer<QVBoxLayout> containerLayout;
     // Guarded: a hosting plug-in may delete its control without removing it first.
     QPointer<QWidget> currentControl;
     int nextControlId = 1;

@@ -121,16 +121,21 @@ void tst_FrameLayout::constructorAppliesMarginAndSpacing()
 
 void tst_FrameLayout::rowHeightIsReadOnceFromTheApplicationStyle_data()
 {
+    QTest::addColumn<int>("metric");
     QTest::addColumn<int>("rowHeight");
 
-    QTest::newRow("22") << 22;
-    QTest::newRow("30") << 30;
+    QTest::newRow("22") << 22 << 22;
+    QTest::newRow("30") << 30 << 30;
+    // A style without the metric answers 0; rows then get the default height.
+    QTest::newRow("0 gives the default") << 0 << 22;
+    QTest::newRow("negative gives the default") << -4 << 22;
 }
 
 void tst_FrameLayout::rowHeightIsReadOnceFromTheApplicationStyle()
 {
+    QFETCH(int, metric);
     QFETCH(int, rowHeight);
-    appStyle->setRowHeight(rowHeight);
+    appStyle->setRowHeight(metric);
     QWidget parent;
     CFrameLayout *layout = frameLayoutOn(&parent);
     appStyle->setRowHeight(99);
