@@ -6,34 +6,14 @@
 #include <QIcon>
 #include <QList>
 #include <QLoggingCategory>
-#include <QProxyStyle>
 #include <QUuid>
 #include <algorithm>
 
+#include "BenchStyle.h"
 #include "CNavigatorHost.h"
 
 namespace {
-const QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
-const int rowHeight = 22;
 const int partialOrderSize = 5;
-
-// Stands in for the host application's style, which gives the button area its row height.
-class BenchStyle : public QProxyStyle
-{
-public:
-    BenchStyle()
-        : QProxyStyle(QStringLiteral("Fusion"))
-    {
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
-                    const QWidget *widget = nullptr) const override
-    {
-        if (metric == rowHeightMetric)
-            return rowHeight;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 void addViews(CNavigatorHost &host, int count)
 {

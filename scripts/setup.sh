@@ -7,6 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qtbase5-dev
     libx11-dev libxfixes-dev libxtst-dev
+    g++-mingw-w64-i686
     xvfb xauth fonts-dejavu-core
     libbenchmark-dev
 )

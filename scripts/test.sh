@@ -14,11 +14,27 @@ run_suite() {
     echo "=== $name ==="
     bash "$here/build.sh" "$build_root/$name" "$@"
     ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$(nproc)"
+    # The drags run through Qt's own drag loop: run them again and again to show they hold.
+    ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$(nproc)" \
+        --label-regex '^drag$' --repeat until-fail:5
+}
+
+# The Windows branch of the cursor confinement, built for 32-bit Windows as the product ships:
+# it must compile, and call ClipCursor.
+check_windows_confinement() {
+    echo "=== Windows cursor confinement (i686 MinGW) ==="
+    local object="$build_root/CursorConfinement_win.o"
+    mkdir -p "$build_root"
+    i686-w64-mingw32-g++ -std=c++17 -Wall -Wextra -Werror -c "$root/src/CursorConfinement_win.cpp" -o "$object"
+    i686-w64-mingw32-objdump -f "$object" | grep -q 'file format pe-i386'
+    i686-w64-mingw32-nm "$object" | grep -q '__imp__ClipCursor@4'
+    echo "CursorConfinement_win.cpp: a 32-bit Windows object that calls ClipCursor"
 }
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
+check_windows_confinement
 run_suite qt6
 run_suite qt5 -DQT_DEFAULT_MAJOR_VERSION=5
 run_suite sanitize -DNAVPANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

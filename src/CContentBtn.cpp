@@ -1,10 +1,13 @@
 #include "CContentBtn.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "CNavigatorFrame.h"
 #include "Trace.h"
 
 namespace {
@@ -134,11 +137,15 @@ void CContentBtn::setMode(int mode)
 
 QPixmap CContentBtn::dragPixmap()
 {
+    const int border = mode() == MinimizedMode ? 1 : 4;
+    const QRect inner = rect().adjusted(border, border, -border, -border);
+    // grab() reads an empty rectangle as "up to the edge", which would be the wrong area.
+    if (inner.isEmpty())
+        return QPixmap();
+    const QPixmap pixmap = grab(inner);
     if (mode() == MinimizedMode)
-        return grab(QRect(QPoint(1, 1), QPoint(width() - 2, height() - 2)));
-
-    const QPixmap inner = grab(QRect(QPoint(4, 4), QPoint(width() - 5, height() - 5)));
-    return inner.scaledToHeight(inner.height() * 9 / 10, Qt::SmoothTransformation);
+        return pixmap;
+    return pixmap.scaledToHeight(pixmap.height() * 9 / 10, Qt::SmoothTransformation);
 }
 
 QPoint CContentBtn::dragHotSpot()
@@ -156,12 +163,35 @@ void CContentBtn::onClicked()
 
 void CContentBtn::mousePressEvent(QMouseEvent *event)
 {
+    trace(QStringLiteral("CContentBtn::mousePressEvent ") + labelText());
+    if (event->button() == Qt::LeftButton) {
+        pressPosition = event->pos();
+        dragArmed = true;
+    }
+    event->accept();
     QPushButton::mousePressEvent(event);
 }
 
+// The base handler is left out on purpose: the first move releases the pressed look of a
+// button that is not selected, so that no release after it clicks.
 void CContentBtn::mouseMoveEvent(QMouseEvent *event)
 {
-    QPushButton::mouseMoveEvent(event);
+    trace(QStringLiteral("CContentBtn::mouseMoveEvent ") + labelText());
+    if (!isDragLocked() && dragArmed && event->buttons() == Qt::LeftButton
+        && (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
+        if (auto *frame = qobject_cast<CNavigatorFrame *>(parent())) {
+            // One press, one drag: the drag loop swallows the release, and a button still
+            // held after a cancelled drag must not start the next one.
+            dragArmed = false;
+            const QPointer<CContentBtn> self(this);
+            frame->startDrag(this);
+            if (!self)
+                return;
+        }
+    }
+    event->ignore();
+    if (!isSelected())
+        setDown(false);
 }
 
 void CContentBtn::paintEvent(QPaintEvent *event)
@@ -184,15 +214,44 @@ void CContentBtn::paintEvent(QPaintEvent *event)
 
 void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
 {
+    trace(QStringLiteral("CContentBtn::dragEnterEvent") + labelText());
+    if (!isInternal(event)) {
+        trace(QStringLiteral("Object dragged from outside of the navigator"));
+        if (acceptEventFromHandler(event)) {
+            event->accept();
+            QPushButton::dragEnterEvent(event);
+            return;
+        }
+    }
+    // Left to the parent frame, which moves the reorder placeholder; the button must not keep
+    // the hover look of a drag that it did not take.
+    event->ignore();
+    setAttribute(Qt::WA_UnderMouse, false);
     QPushButton::dragEnterEvent(event);
 }
 
 void CContentBtn::dropEvent(QDropEvent *event)
 {
-    QPushButton::dropEvent(event);
+    trace(QStringLiteral("CContentBtn::dropEvent"));
+    if (!event)
+        return;
+    if (isInternal(event) || acceptEventFromHandler(event))
+        event->accept();
+    else
+        event->ignore();
 }
 
-bool CContentBtn::acceptEventFromHandler(QDropEvent *)
+bool CContentBtn::acceptEventFromHandler(QDropEvent *event)
 {
-    return false;
+    trace(QStringLiteral("CContentBtn::acceptEventFromHandler"));
+    QObject *handler = dropHandler();
+    if (!event || !handler)
+        return false;
+    return handler->eventFilter(handler, event);
+}
+
+// Reorder drags come from the navigator frame, the button's parent.
+bool CContentBtn::isInternal(const QDropEvent *event) const
+{
+    return event->source() && event->source() == parent();
 }

@@ -61,6 +61,8 @@ protected:
     bool acceptEventFromHandler(QDropEvent *event);
 
 private:
+    bool isInternal(const QDropEvent *event) const;
+
     QString storedToolTipText;
     QString storedLabelText;
     bool dragLocked = false;
@@ -69,6 +71,8 @@ private:
     QMap<qint32, QMovie *> storedAnimatedIcons;
     int displayMode = MinimizedMode;
     QPoint pressPosition;
+    // Set by a left press and spent by the drag it starts.
+    bool dragArmed = false;
     // Guarded, so that a handler deleted while still registered reads as no handler.
     QPointer<QObject> storedDropHandler;
 };

@@ -1,14 +1,28 @@
 #include "CNavigatorFrame.h"
 
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWidgetItem>
 
 #include "CContentBtn.h"
 #include "CNavigatorHost.h"
+#include "CursorConfinement.h"
 #include "Trace.h"
 
 namespace {
 const char styleRoleProperty[] = "com_varda_qstyleRole";
+// How far inside the button area the cursor stays during a drag.
+const int confinementInset = 2;
+
+QPoint positionOf(const QDropEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event->position().toPoint();
+#else
+    return event->pos();
+#endif
+}
 }
 
 CNavigatorFrame::CNavigatorFrame(QWidget *parent)
@@ -59,9 +73,37 @@ void CNavigatorFrame::removeButtons(const QSet<QWidget *> &buttons)
         frameLayout->removeButtonWidgets(buttons);
 }
 
+void CNavigatorFrame::deleteButton(CContentBtn *button)
+{
+    removeButton(button);
+    if (button && button == draggedButton)
+        draggedButtonDeleted = true;
+    else
+        delete button;
+}
+
+void CNavigatorFrame::discard()
+{
+    if (!activeDrag) {
+        delete this;
+        return;
+    }
+    discarded = true;
+    host = nullptr;
+    setParent(nullptr);
+    // The pane is going, perhaps with the window the drag started over, which Qt's drag would
+    // still address when it ends later.
+    QDrag::cancel();
+}
+
 int CNavigatorFrame::buttonCount(int group) const
 {
-    return frameLayout ? frameLayout->buttonCount(group) : 0;
+    if (!frameLayout)
+        return 0;
+    // During a drag the dragged button keeps its hidden item, so the placeholder is no row
+    // of its own.
+    const bool placeholderPlaced = group == 0 && frameLayout->indexOf(placeholderFrame) != -1;
+    return frameLayout->buttonCount(group) - (placeholderPlaced ? 1 : 0);
 }
 
 QList<CContentBtn *> CNavigatorFrame::buttons() const
@@ -69,8 +111,29 @@ QList<CContentBtn *> CNavigatorFrame::buttons() const
     return frameLayout ? frameLayout->buttons(CFrameLayout::AllButtons) : QList<CContentBtn *>();
 }
 
-void CNavigatorFrame::startDrag(CContentBtn *)
+void CNavigatorFrame::startDrag(CContentBtn *button)
 {
+    trace(QStringLiteral("CNavigatorFrame::startDrag"));
+    // Qt runs one drag at a time, and the cursor and the placeholder belong to it.
+    if (activeDrag)
+        return;
+    if (CursorConfinement::confine(confinementRect()))
+        trace(QStringLiteral("Cursor is now constrained"));
+
+    const QPointer<CNavigatorFrame> self(this);
+    if (canDrag(button))
+        runDrag(button);
+
+    // Released before the host hears of the order, so that no host code runs while the
+    // cursor is held.
+    if (CursorConfinement::release())
+        trace(QStringLiteral("Cursor is no more constrained"));
+    if (!self)
+        return;
+    if (discarded)
+        deleteLater();
+    else if (host)
+        host->onViewOrderChanged();
 }
 
 void CNavigatorFrame::mouseMoveEvent(QMouseEvent *event)
@@ -81,15 +144,122 @@ void CNavigatorFrame::mouseMoveEvent(QMouseEvent *event)
 
 void CNavigatorFrame::dragEnterEvent(QDragEnterEvent *event)
 {
+    if (event->source() == this) {
+        if (frameLayout && frameLayout->indexOf(placeholderFrame) != -1)
+            movePlaceholderTo(positionOf(event));
+        event->accept();
+    }
     QFrame::dragEnterEvent(event);
 }
 
 void CNavigatorFrame::dragMoveEvent(QDragMoveEvent *event)
 {
+    if (event->source() == this)
+        event->setDropAction(Qt::MoveAction);
+    event->accept();
     QFrame::dragMoveEvent(event);
 }
 
 void CNavigatorFrame::dropEvent(QDropEvent *event)
 {
+    trace(QStringLiteral("CNavigatorFrame::dropEvent"));
+    if (qobject_cast<CNavigatorFrame *>(event->source())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
     QFrame::dropEvent(event);
+}
+
+// The button area less a small margin, in global coordinates.
+QRect CNavigatorFrame::confinementRect() const
+{
+    if (!frameLayout)
+        return QRect();
+    const QRect area = frameLayout->contentsRect().adjusted(confinementInset, confinementInset,
+                                                            -confinementInset, -confinementInset);
+    return area.translated(mapToGlobal(area.topLeft()) - area.topLeft());
+}
+
+bool CNavigatorFrame::canDrag(const CContentBtn *button) const
+{
+    return button && !button->isDragLocked() && host && host->isUserOrderingAllowed() && frameLayout;
+}
+
+void CNavigatorFrame::runDrag(CContentBtn *button)
+{
+    activeDrag = new QDrag(this);
+    activeDrag->setPixmap(button->dragPixmap());
+    activeDrag->setHotSpot(button->dragHotSpot());
+    activeDrag->setMimeData(new QMimeData);
+    draggedButton = button;
+    draggedButtonDeleted = false;
+    placePlaceholder(button);
+
+    const QPointer<CNavigatorFrame> self(this);
+    const bool dropped = activeDrag->exec(Qt::MoveAction) == Qt::MoveAction;
+    if (!self)
+        return;
+    activeDrag = nullptr;
+    if (!dropped)
+        trace(QStringLiteral("Draggin aborted!"));
+    if (frameLayout && frameLayout->indexOf(placeholderFrame) != -1)
+        takePlaceholder(dropped);
+    // Not before now: the drag ran inside the button's mouse handler, which is still running.
+    if (draggedButtonDeleted && draggedButton)
+        draggedButton->deleteLater();
+    draggedButton = nullptr;
+}
+
+// The button keeps its item, hidden, so that whatever the host does during the drag finds it
+// in its row, and a cancelled drag leaves it there; the placeholder shows the row instead.
+void CNavigatorFrame::placePlaceholder(CContentBtn *button)
+{
+    const int index = frameLayout->indexOf(button);
+    if (index == -1)
+        return;
+    frameLayout->addItem(placeholderItem);
+    frameLayout->moveItem(frameLayout->itemAt(index + 1), placeholderItem);
+    button->hide();
+    placeholderFrame->show();
+    // Qt's first enter event comes as the drag starts and must find the placeholder in place.
+    frameLayout->activate();
+}
+
+// The placeholder takes the row of the visible item under position; the rows in between
+// shift by one toward the row it left.
+void CNavigatorFrame::movePlaceholderTo(const QPoint &position)
+{
+    for (int i = 0; i < frameLayout->count(); ++i) {
+        QLayoutItem *item = frameLayout->itemAt(i);
+        QWidget *widget = item ? item->widget() : nullptr;
+        if (!widget || !widget->isVisible() || !item->geometry().contains(position))
+            continue;
+        if (item != placeholderItem) {
+            frameLayout->moveItem(item, placeholderItem);
+            // The next enter event, which comes as soon as the cursor is over another child,
+            // must find the rows where they now stand.
+            frameLayout->activate();
+        }
+        return;
+    }
+}
+
+// After a drop the button takes the placeholder's row, after an abort it keeps its own; either
+// way it shows again, in full mode and no longer pressed, since Qt sends the source of a drag
+// no mouse release.
+void CNavigatorFrame::takePlaceholder(bool dropped)
+{
+    QLayoutItem *buttonItem = frameLayout->itemAt(frameLayout->indexOf(draggedButton.data()));
+    if (dropped && buttonItem)
+        frameLayout->moveItem(placeholderItem, buttonItem);
+    frameLayout->takeAt(frameLayout->indexOf(placeholderFrame));
+    placeholderFrame->hide();
+    frameLayout->update();
+    if (buttonItem) {
+        draggedButton->setMode(CContentBtn::FullMode);
+        draggedButton->setDown(false);
+        draggedButton->show();
+    }
 }

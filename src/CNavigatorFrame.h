@@ -25,6 +25,12 @@ public:
     void addButton(QWidget *button, int mode);
     void removeButton(QWidget *button);
     void removeButtons(const QSet<QWidget *> &buttons);
+    // Takes the button out of the layout and deletes it; the button of a running drag goes
+    // only once the drag is over.
+    void deleteButton(CContentBtn *button);
+    // Deletes the frame; a frame that runs a drag cancels it, leaves its parent and its host
+    // at once, and goes once the drag's loop has returned.
+    void discard();
     // The number of items in the layout for group 0, hidden ones included; 0 for other groups.
     int buttonCount(int group) const;
     // Every view button, top first.
@@ -38,12 +44,25 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    QRect confinementRect() const;
+    bool canDrag(const CContentBtn *button) const;
+    void runDrag(CContentBtn *button);
+    void placePlaceholder(CContentBtn *button);
+    void movePlaceholderTo(const QPoint &position);
+    void takePlaceholder(bool dropped);
+
     // Guarded: whoever deletes the frame's layout leaves the frame without one.
     QPointer<CFrameLayout> frameLayout;
+    // Set while Qt's drag loop runs.
     QPointer<QDrag> activeDrag;
     QWidgetItem *placeholderItem = nullptr;
     QFrame *placeholderFrame = nullptr;
     CNavigatorHost *host = nullptr;
+    // The drag loop is an event loop nested in the dragged button's mouse handler: what the
+    // host deletes meanwhile has to wait until the loop has returned.
+    QPointer<CContentBtn> draggedButton;
+    bool draggedButtonDeleted = false;
+    bool discarded = false;
 };
 
 #endif // CNAVIGATORFRAME_H

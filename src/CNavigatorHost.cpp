@@ -31,6 +31,9 @@ CNavigatorHost::~CNavigatorHost()
         if (!button->parent())
             delete button;
     }
+    // A frame in the middle of a drag has to outlive its host.
+    if (navigatorFrame)
+        navigatorFrame->discard();
 }
 
 void CNavigatorHost::createFrame()
@@ -53,7 +56,7 @@ void CNavigatorHost::destroyFrame()
         if (button->parent() == navigatorFrame)
             viewButtons.removeOne(button);
     }
-    delete navigatorFrame;
+    navigatorFrame->discard();
     navigatorFrame = nullptr;
 }
 
@@ -80,10 +83,12 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
         updateGeometry();
     }
     ++primaryCount;
-    ++addedViewCount;
+    const int added = ++addedViewCount;
     viewButtons.append(button);
+    // The host may take the pane down from its slot for the new order: nothing of this
+    // object is touched after the signal.
     onViewOrderChanged();
-    return addedViewCount;
+    return added;
 }
 
 bool CNavigatorHost::removeView(QUuid viewId)
@@ -91,9 +96,8 @@ bool CNavigatorHost::removeView(QUuid viewId)
     CContentBtn *button = findButton(viewId);
     if (!navigatorFrame || !button)
         return false;
-    navigatorFrame->removeButton(button);
     viewButtons.removeOne(button);
-    delete button;
+    navigatorFrame->deleteButton(button);
     updateGeometry();
     return true;
 }

@@ -260,8 +260,8 @@ void tst_ContentBtn::clickEmitsViewChosen()
 
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).value<QUuid>(), viewId);
-    // The stub press and move handlers trace nothing yet; only the click does.
-    QCOMPARE(traces.lines(), QStringList(QStringLiteral("CContentBtn::onClicked Calls")));
+    QCOMPARE(traces.lines(), (QStringList{QStringLiteral("CContentBtn::mousePressEvent Calls"),
+                                          QStringLiteral("CContentBtn::onClicked Calls")}));
     QVERIFY(button->isChecked());
 }
 
@@ -426,6 +426,12 @@ void tst_ContentBtn::dragPixmap_data()
     // Minimized: less the outermost one-pixel border, centred under the cursor.
     QTest::newRow("minimized-40x22") << 1 << QSize(40, 22) << QSize(38, 20) << QPoint(19, 10);
     QTest::newRow("minimized-41x23") << 1 << QSize(41, 23) << QSize(39, 21) << QPoint(19, 10);
+    QTest::newRow("minimized-3x3") << 1 << QSize(3, 3) << QSize(1, 1) << QPoint(0, 0);
+    // Too small for its border: nothing to grab, and no other part of the button instead.
+    QTest::newRow("full-6x22") << 0 << QSize(6, 22) << QSize(0, 0) << QPoint(0, 0);
+    QTest::newRow("full-120x7") << 0 << QSize(120, 7) << QSize(0, 0) << QPoint(0, 0);
+    QTest::newRow("minimized-1x22") << 1 << QSize(1, 22) << QSize(0, 0) << QPoint(0, 0);
+    QTest::newRow("minimized-2x2") << 1 << QSize(2, 2) << QSize(0, 0) << QPoint(0, 0);
 }
 
 void tst_ContentBtn::dragPixmap()
@@ -439,6 +445,7 @@ void tst_ContentBtn::dragPixmap()
     button.resize(buttonSize);
 
     QTEST(button.dragPixmap().size(), "pixmapSize");
+    QCOMPARE(button.dragPixmap().isNull(), button.dragPixmap().size().isEmpty());
     QTEST(button.dragHotSpot(), "hotSpot");
 }
 

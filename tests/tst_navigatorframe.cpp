@@ -202,16 +202,16 @@ void tst_NavigatorFrame::buttonsListsHiddenButtonsButNotThePlaceholder()
     CFrameLayout *layout = frameLayoutOf(frame);
     QFrame *placeholder = placeholderOf(frame);
 
-    // B's row held by the placeholder, as during a reorder drag.
-    QLayoutItem *buttonItem = layout->itemAt(layout->indexOf(b));
+    // B hidden in its row and the placeholder beside it, as during a reorder drag.
+    b->hide();
     auto *placeholderItem = new QWidgetItem(placeholder);
-    layout->replaceItem(buttonItem, placeholderItem);
-    QCOMPARE(frame.buttons(), (QList<CContentBtn *>{a, c}));
+    layout->addItem(placeholderItem);
+    QCOMPARE(frame.buttons(), (QList<CContentBtn *>{a, b, c}));
     QCOMPARE(frame.buttonCount(0), 3);
 
-    layout->replaceItem(placeholderItem, buttonItem);
-    delete placeholderItem;
+    delete layout->takeAt(layout->indexOf(placeholder));
     QCOMPARE(frame.buttons(), (QList<CContentBtn *>{a, b, c}));
+    QCOMPARE(frame.buttonCount(0), 3);
 }
 
 void tst_NavigatorFrame::shownFrameStacksButtonsFromTheBottom()

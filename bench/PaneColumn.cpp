@@ -1,0 +1,42 @@
+#include "PaneColumn.h"
+
+#include <QPluginLoader>
+#include <algorithm>
+
+#include "IPluginInitialize.h"
+#include "IViewNavigationSetup.h"
+
+PaneColumn::PaneColumn(QPluginLoader &loader)
+    : loader(loader)
+{
+}
+
+PaneColumn::~PaneColumn()
+{
+    // The pane frame goes with the plug-in object, before the window it stands in.
+    if (object) {
+        pane.initialization->uninitialize();
+        delete object;
+    }
+}
+
+void PaneColumn::build(const Views &views)
+{
+    object = loader.instance();
+    pane = CPaneLoader::castToInterfaces(object);
+    pane.initialization->initialize(0, 0, 0);
+    window.setWidget(pane.initialization->getPluginWidget());
+    for (int i = 0; i < views.ids.size(); ++i) {
+        pane.viewNavigation->addView(views.ids.at(i), views.labels.at(i), views.toolTips.at(i),
+                                     views.icon, false, {});
+    }
+    order = views.ids;
+    showAndPaint(window);
+}
+
+void PaneColumn::reverseOrder()
+{
+    std::reverse(order.begin(), order.end());
+    pane.viewNavigation->reOrderViews(order);
+    layOut();
+}

@@ -1,0 +1,31 @@
+#ifndef PANECOLUMN_H
+#define PANECOLUMN_H
+
+#include <QList>
+#include <QUuid>
+
+#include "CPaneLoader.h"
+#include "Column.h"
+
+class QPluginLoader;
+
+// The navigation pane as a host drives it: the plug-in object from the loaded module, seen
+// through its five interfaces.
+class PaneColumn : public Column
+{
+public:
+    // The module must be loaded already.
+    explicit PaneColumn(QPluginLoader &loader);
+    ~PaneColumn() override;
+
+    void build(const Views &views) override;
+    void reverseOrder() override;
+
+private:
+    QPluginLoader &loader;
+    QObject *object = nullptr;
+    PaneInterfaces pane;
+    QList<QUuid> order;
+};
+
+#endif // PANECOLUMN_H

@@ -1,0 +1,41 @@
+#ifndef SAMPLING_H
+#define SAMPLING_H
+
+#include <QList>
+#include <QtGlobal>
+#include <functional>
+
+// How the side-by-side benchmark takes its figures.
+namespace Sampling {
+
+// The CPU time this thread has used, in nanoseconds. Unlike the wall clock it leaves out the
+// time the machine gives to other work.
+qint64 cpuTime();
+qint64 cpuTimeOf(const std::function<void()> &work);
+
+// The CPU time of one call of operation, averaged over calls calls; what the calls leave for
+// the event loop, painting included, is delivered afterwards and not timed.
+double timePerCall(int calls, const std::function<void()> &operation);
+// An even number of calls, so that operations that toggle end where they started, and enough
+// of them that a sample over few rows is not lost in the clock's noise.
+int callsPerSample(int rowCount);
+
+// Bytes of heap memory in use.
+qint64 heapInUse();
+
+double median(QList<double> values);
+
+struct Medians
+{
+    double pane = 0;
+    double peer = 0;
+};
+
+// Takes the samples of the two in turn, each going first every other time, so that a slow
+// phase of the machine falls on both alike. A first round, not counted, warms caches up.
+Medians interleaved(int samples, const std::function<double()> &pane,
+                    const std::function<double()> &peer);
+
+}
+
+#endif // SAMPLING_H

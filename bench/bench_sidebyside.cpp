@@ -1,0 +1,305 @@
+// The navigation pane beside the column of buttons a host team would write by hand, at 10, 100
+// and 1,000 views: what building, laying out, reordering, a drag step, loading and memory cost
+// the pane, as ratios pane / peer. --smoke runs every measurement once at a few views.
+#include <QApplication>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPluginLoader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <memory>
+
+#include "BenchStyle.h"
+#include "CPaneLoader.h"
+#include "IPluginInitialize.h"
+#include "PaneColumn.h"
+#include "PeerColumn.h"
+#include "Sampling.h"
+
+namespace {
+const char smokeFlag[] = "--smoke";
+// The bench runs itself again with this to measure loading in a fresh process.
+const char loadChildFlag[] = "--load-child";
+const char paneModule[] = "pane";
+const char emptyModule[] = "empty";
+
+const double buildTarget = 1.2;
+const double layoutTarget = 1.0;
+const double dragTarget = 1.5;
+const double loadTarget = 1.2;
+const double memoryTarget = 1.2;
+const double growthTarget = 12;
+
+struct Plan
+{
+    QList<int> sizes;
+    int samples;
+};
+
+// One line of the table. The ratio is pane / peer, or for a growth line the pane's cost at the
+// larger size over its cost at the smaller one; a line without figures says why in note.
+struct Row
+{
+    QString operation;
+    QString views;
+    QString pane;
+    QString peer;
+    double ratio = 0;
+    double target = 0;
+    QString note;
+};
+
+// The costs of one operation at each size, for its growth.
+struct Series
+{
+    QString operation;
+    QList<int> sizes;
+    QList<Sampling::Medians> costs;
+};
+
+QString formatTime(double nanoseconds)
+{
+    if (nanoseconds < 1e6)
+        return QStringLiteral("%1 us").arg(nanoseconds / 1e3, 0, 'f', 1);
+    return QStringLiteral("%1 ms").arg(nanoseconds / 1e6, 0, 'f', 2);
+}
+
+QString formatBytes(double bytes)
+{
+    return QStringLiteral("%1 KiB").arg(bytes / 1024, 0, 'f', 0);
+}
+
+Row timeRow(const QString &operation, int views, const Sampling::Medians &medians, double target)
+{
+    return {operation, QString::number(views), formatTime(medians.pane), formatTime(medians.peer),
+            medians.pane / medians.peer, target, QString()};
+}
+
+// The growth of the pane's cost from the second largest size to the largest; the peer's for
+// comparison.
+Row growthRow(const Series &series)
+{
+    const int last = int(series.sizes.size()) - 1;
+    const Sampling::Medians &from = series.costs.at(last - 1);
+    const Sampling::Medians &to = series.costs.at(last);
+    return {series.operation + QStringLiteral(" growth"),
+            QStringLiteral("%1 to %2").arg(series.sizes.at(last - 1)).arg(series.sizes.at(last)),
+            QStringLiteral("x%1").arg(to.pane / from.pane, 0, 'f', 1),
+            QStringLiteral("x%1").arg(to.peer / from.peer, 0, 'f', 1), to.pane / from.pane,
+            growthTarget, QString()};
+}
+
+double buildSample(const std::function<std::unique_ptr<Column>()> &makeColumn, const Views &views)
+{
+    const std::unique_ptr<Column> column = makeColumn();
+    return Sampling::timePerCall(1, [&] { column->build(views); });
+}
+
+double heapSample(const std::function<std::unique_ptr<Column>()> &makeColumn, const Views &views)
+{
+    const std::unique_ptr<Column> column = makeColumn();
+    const qint64 before = Sampling::heapInUse();
+    column->build(views);
+    return double(Sampling::heapInUse() - before);
+}
+
+QString runChild(const QString &program, const QStringList &arguments,
+                 const QProcessEnvironment &environment)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        qFatal("%s %s failed", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
+    return QString::fromLatin1(child.readAllStandardOutput());
+}
+
+double loadSample(const char *module)
+{
+    const QString output = runChild(QCoreApplication::applicationFilePath(),
+                                    {QLatin1String(loadChildFlag), QLatin1String(module)},
+                                    QProcessEnvironment::systemEnvironment());
+    return output.toDouble();
+}
+
+// Loading the module, creating the plug-in object and, for the pane, casting it to the host
+// interfaces and initializing it; the CPU time of that goes to standard output.
+int loadChild(const QString &module)
+{
+    const bool pane = module == QLatin1String(paneModule);
+    std::unique_ptr<QPluginLoader> loader;
+    QObject *object = nullptr;
+    PaneInterfaces interfaces;
+    const qint64 time = Sampling::cpuTimeOf([&] {
+        loader = std::make_unique<QPluginLoader>(
+            QString::fromUtf8(pane ? NAVPANE_MODULE_FILE : NAVPANE_EMPTY_MODULE_FILE));
+        object = loader->instance();
+        if (pane) {
+            interfaces = CPaneLoader::castToInterfaces(object);
+            if (interfaces.isComplete())
+                interfaces.initialization->initialize(0, 0, 0);
+        }
+    });
+    if (!object || (pane && !interfaces.isComplete())) {
+        QTextStream(stderr) << loader->fileName() << ": " << loader->errorString() << Qt::endl;
+        return 1;
+    }
+    QTextStream(stdout) << time << Qt::endl;
+    if (pane)
+        interfaces.initialization->uninitialize();
+    delete object;
+    return 0;
+}
+
+// The drag step runs in a program of its own, on the minimal platform, the only one at hand with
+// a drag loop. That program links the pane's classes, and with them libraries that would else
+// be loaded already when this one measures loading the module.
+QList<Row> dragRows(const Plan &plan, Series *series)
+{
+    QStringList arguments{QString::number(plan.samples)};
+    const QList<int> sizes = plan.sizes.mid(plan.sizes.size() - 2);
+    for (int count : sizes)
+        arguments << QString::number(count);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    const QStringList lines = runChild(QStringLiteral(NAVPANE_DRAGSTEP_PROGRAM), arguments, environment)
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+    QList<Row> rows;
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.value(1) == QLatin1String("gap")) {
+            rows.append({series->operation, fields.value(0), QString(), QString(), 0, dragTarget,
+                         QStringLiteral("not measured: ") + fields.mid(2).join(QLatin1Char(' '))});
+            continue;
+        }
+        const Sampling::Medians medians{fields.value(1).toDouble(), fields.value(2).toDouble()};
+        series->sizes.append(fields.value(0).toInt());
+        series->costs.append(medians);
+        rows.append(timeRow(series->operation, fields.value(0).toInt(), medians, dragTarget));
+    }
+    return rows;
+}
+
+QList<Row> measure(const Plan &plan, QPluginLoader &loader)
+{
+    const auto makePane = [&loader] { return std::make_unique<PaneColumn>(loader); };
+    const auto makePeer = [] { return std::make_unique<PeerColumn>(); };
+    QList<Row> rows;
+    Series build{QStringLiteral("build"), {}, {}};
+    Series relayout{QStringLiteral("relayout"), {}, {}};
+    Series reorder{QStringLiteral("reorder"), {}, {}};
+    Series drag{QStringLiteral("drag step"), {}, {}};
+
+    for (int count : plan.sizes) {
+        const Views views(count);
+        const Sampling::Medians builds = Sampling::interleaved(
+            plan.samples, [&] { return buildSample(makePane, views); },
+            [&] { return buildSample(makePeer, views); });
+        rows.append(timeRow(build.operation, count, builds, buildTarget));
+        build.sizes.append(count);
+        build.costs.append(builds);
+
+        PaneColumn pane(loader);
+        pane.build(views);
+        PeerColumn peer;
+        peer.build(views);
+        const int calls = Sampling::callsPerSample(count);
+        const Sampling::Medians relayouts = Sampling::interleaved(
+            plan.samples, [&] { return Sampling::timePerCall(calls, [&] { pane.relayout(); }); },
+            [&] { return Sampling::timePerCall(calls, [&] { peer.relayout(); }); });
+        rows.append(timeRow(relayout.operation, count, relayouts, layoutTarget));
+        relayout.sizes.append(count);
+        relayout.costs.append(relayouts);
+
+        const Sampling::Medians reorders = Sampling::interleaved(
+            plan.samples, [&] { return Sampling::timePerCall(calls, [&] { pane.reverseOrder(); }); },
+            [&] { return Sampling::timePerCall(calls, [&] { peer.reverseOrder(); }); });
+        rows.append(timeRow(reorder.operation, count, reorders, layoutTarget));
+        reorder.sizes.append(count);
+        reorder.costs.append(reorders);
+    }
+    rows.append(dragRows(plan, &drag));
+
+    const Sampling::Medians loads = Sampling::interleaved(
+        plan.samples, [] { return loadSample(paneModule); }, [] { return loadSample(emptyModule); });
+    rows.append({QStringLiteral("load"), QString(), formatTime(loads.pane),
+                 formatTime(loads.peer) + QStringLiteral(" (empty module)"), loads.pane / loads.peer,
+                 loadTarget, QString()});
+
+    const int largest = plan.sizes.last();
+    const Views views(largest);
+    const Sampling::Medians heap = Sampling::interleaved(
+        plan.samples, [&] { return heapSample(makePane, views); },
+        [&] { return heapSample(makePeer, views); });
+    rows.append({QStringLiteral("memory"), QString::number(largest), formatBytes(heap.pane),
+                 formatBytes(heap.peer), heap.pane / heap.peer, memoryTarget, QString()});
+
+    for (const Series *series : {&build, &relayout, &reorder, &drag}) {
+        if (series->sizes.size() >= 2)
+            rows.append(growthRow(*series));
+    }
+    return rows;
+}
+
+void print(const QList<Row> &rows, const Plan &plan)
+{
+    QTextStream out(stdout);
+    out << "Medians of " << plan.samples << " samples, CPU time of the benchmark's thread; "
+        << "ratio: pane / peer, for growth the pane's own.\n\n";
+    out << "| operation | views | pane | peer | ratio | target | met |\n";
+    out << "|---|--:|--:|--:|--:|--:|---|\n";
+    const Row *worst = nullptr;
+    for (const Row &row : rows) {
+        out << "| " << row.operation << " | " << row.views << " | ";
+        if (!row.note.isEmpty()) {
+            out << row.note << " | | | <= " << row.target << " | |\n";
+            continue;
+        }
+        const bool met = row.ratio <= row.target;
+        out << row.pane << " | " << row.peer << " | " << QString::number(row.ratio, 'f', 2)
+            << " | <= " << row.target << " | " << (met ? "yes" : "NO") << " |\n";
+        if (!row.operation.endsWith(QLatin1String("growth")) && (!worst || row.ratio > worst->ratio))
+            worst = &row;
+    }
+    if (worst) {
+        const QString where = (worst->operation + QLatin1Char(' ') + worst->views).trimmed();
+        out << "\nWorst ratio: " << QString::number(worst->ratio, 'f', 2) << " (" << where << ")" << Qt::endl;
+    }
+}
+}
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(new BenchStyle);
+    // The pane writes trace lines: printing them would be timed too.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.value(0) == QLatin1String(loadChildFlag))
+        return loadChild(arguments.value(1));
+    const bool smoke = arguments.contains(QLatin1String(smokeFlag));
+    if (arguments.size() > int(smoke)) {
+        QTextStream(stderr) << "usage: bench_sidebyside [" << smokeFlag << "]" << Qt::endl;
+        return 2;
+    }
+    const Plan plan = smoke ? Plan{{3, 6}, 1} : Plan{{10, 100, 1000}, 21};
+
+    // The pane reads and writes the application's settings store; the runs of the bench, this
+    // one and the ones it starts, keep theirs in a folder of their own.
+    QTemporaryDir settingsFolder;
+    if (!settingsFolder.isValid())
+        qFatal("No folder for the settings");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
+
+    QPluginLoader loader(QStringLiteral(NAVPANE_MODULE_FILE));
+    if (!loader.load())
+        qFatal("%s", qPrintable(loader.errorString()));
+    print(measure(plan, loader), plan);
+    return 0;
+}

@@ -1,0 +1,19 @@
+#include "CursorConfinementPlatform.h"
+
+#include <windows.h>
+
+namespace CursorConfinementPlatform {
+
+bool confine(int x, int y, int width, int height)
+{
+    // The right and bottom edges of a RECT lie just outside it.
+    const RECT clip = {x, y, x + width, y + height};
+    return ClipCursor(&clip) != FALSE;
+}
+
+bool release()
+{
+    return ClipCursor(nullptr) != FALSE;
+}
+
+}

@@ -1,0 +1,381 @@
+#include "PaneModel.h"
+
+#include <QSet>
+#include <QStringList>
+#include <utility>
+
+namespace {
+const char primaryCountKey[] = "viewsInPrimaryNavigator";
+const char viewOrderKey[] = "viewOrder";
+const int fullMode = 0;
+const int minimizedMode = 1;
+}
+
+// The store's key rules apply to the phone id: slashes separate levels, and empty levels
+// vanish, so an empty id (or one of slashes alone) adds no level and its keys are those of
+// the plug-in group itself.
+QString PaneModel::phoneKey(const QString &phone, const QString &key)
+{
+    const QString levels = phone.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+    return levels.isEmpty() ? key : levels + QLatin1Char('/') + key;
+}
+
+void PaneModel::createObject()
+{
+    currentStage = Constructed;
+    currentPhoneId.clear();
+}
+
+// The host calls it once per object; the pane is then empty and counts from zero.
+void PaneModel::initialize()
+{
+    if (currentStage != Constructed)
+        return;
+    currentStage = Initialized;
+    currentPhoneId.clear();
+    primary = 0;
+    addedViews = 0;
+    nextId = 1;
+    handedOut.clear();
+    controlsByView.clear();
+    viewsByControlId.clear();
+    current = -1;
+}
+
+void PaneModel::uninitialize()
+{
+    if (currentStage != Initialized)
+        return;
+    if (!currentPhoneId.isEmpty())
+        saveForPhone(currentPhoneId);
+    entries.insert(QLatin1String(primaryCountKey), primary);
+    dropPane();
+    currentStage = TakenDown;
+}
+
+// A host that skips uninitialize loses the pane without anything being saved.
+void PaneModel::deleteObject()
+{
+    if (currentStage == Initialized)
+        dropPane();
+    currentStage = NoObject;
+}
+
+int PaneModel::addView(const QUuid &id, const QString &label)
+{
+    if (!hasPane())
+        return 0;
+    Button button;
+    button.serial = ++lastSerial;
+    button.id = id;
+    button.text = label;
+    setMode(button, fullMode);
+    buttons.insert(button.serial, button);
+    display.append(button.serial);
+    registry.append(button.serial);
+    ++primary;
+    ++addedViews;
+    orderEmissions.append(viewOrder());
+    return addedViews;
+}
+
+bool PaneModel::removeView(const QUuid &id)
+{
+    const int serial = hasPane() ? firstButton(id) : 0;
+    if (!serial)
+        return false;
+    display.removeOne(serial);
+    registry.removeOne(serial);
+    buttons.remove(serial);
+    if (checkedSerial == serial)
+        checkedSerial = 0;
+    return true;
+}
+
+// The label becomes the stored label and the tool tip; the shown text waits for a mode change.
+void PaneModel::updateView(const QUuid &id, const QString &label)
+{
+    const int serial = hasPane() ? firstButton(id) : 0;
+    if (!serial)
+        return;
+    Button &button = buttons[serial];
+    button.storedLabel = label;
+    button.toolTip = label;
+}
+
+void PaneModel::reOrderViews(const QList<QUuid> &order)
+{
+    if (hasPane())
+        changeButtonsOrder(order);
+    orderEmissions.append(order);
+}
+
+bool PaneModel::allowUserOrdering(bool allow) const
+{
+    return hasPane() && allow;
+}
+
+QList<QUuid> PaneModel::viewOrder() const
+{
+    QList<QUuid> order;
+    for (int serial : display)
+        order.append(buttons.value(serial).id);
+    return order;
+}
+
+// The buttons' check states form one auto-exclusive group: checking a button unchecks the
+// one checked before, and the checked button of a group cannot be unchecked by itself. So the
+// last button carrying the id ends up checked, and an id no button carries changes nothing;
+// but a button alone in the pane forms no group, and unchecking it works.
+void PaneModel::viewSelected(const QUuid &id)
+{
+    if (hasPane()) {
+        int shownBefore = liveControl(current);
+        if (shownBefore >= 0)
+            allControls[shownBefore].shown = false;
+        current = liveControl(controlsByView.value(id, -1));
+        if (current >= 0)
+            allControls[current].shown = true;
+        for (int serial : std::as_const(registry)) {
+            if (buttons.value(serial).id == id)
+                checkedSerial = serial;
+            else if (serial == checkedSerial && registry.size() == 1)
+                checkedSerial = 0;
+        }
+    }
+    selectionEmissions.append(id);
+}
+
+void PaneModel::phoneSelected(const QString &newPhone, const QString &oldPhone)
+{
+    currentPhoneId = newPhone;
+    if (!hasPane())
+        return;
+    if (!oldPhone.isEmpty())
+        saveForPhone(oldPhone);
+    restoreForPhone(newPhone);
+}
+
+bool PaneModel::hasButton(const QUuid &id) const
+{
+    return firstButton(id) != 0;
+}
+
+int PaneModel::newControl()
+{
+    allControls.append(Control());
+    return int(allControls.size()) - 1;
+}
+
+int PaneModel::addControl(int control, const QUuid &view, bool hostInPane)
+{
+    if (!hasPane() || !hostInPane || control < 0)
+        return 0;
+    Control &added = allControls[control];
+    added.inPane = true;
+    added.shown = false;
+    added.handedBack = false;
+    controlsByView.insert(view, control);
+    viewsByControlId.insert(nextId, view);
+    handedOut.append(nextId);
+    return nextId++;
+}
+
+// An id that was never handed out stands for the null view id, whose control goes as well.
+int PaneModel::removeControl(int controlId)
+{
+    if (!hasPane())
+        return -1;
+    const QUuid view = viewsByControlId.value(controlId);
+    const int control = liveControl(controlsByView.value(view, -1));
+    if (control >= 0 && control == liveControl(current))
+        current = -1;
+    controlsByView.remove(view);
+    viewsByControlId.remove(controlId);
+    if (control >= 0)
+        allControls[control].handedBack = true;
+    return control;
+}
+
+void PaneModel::showControl(int controlId, bool show)
+{
+    if (!hasPane())
+        return;
+    const int control = controlOfId(controlId);
+    const int shownBefore = liveControl(current);
+    if (shownBefore >= 0)
+        allControls[shownBefore].shown = false;
+    current = control;
+    if (current >= 0)
+        allControls[current].shown = show;
+}
+
+// True for the current control, whether it is shown or hidden.
+bool PaneModel::controlVisible(int controlId) const
+{
+    if (!hasPane())
+        return false;
+    const int control = controlOfId(controlId);
+    return control >= 0 && control == liveControl(current);
+}
+
+void PaneModel::deleteControl(int control)
+{
+    allControls[control] = Control();
+    allControls[control].alive = false;
+}
+
+// Taking a widget out of its parent hides it.
+void PaneModel::takeBackControl(int control)
+{
+    Control &taken = allControls[control];
+    taken.inPane = false;
+    taken.shown = false;
+    taken.handedBack = false;
+}
+
+bool PaneModel::registerDragDropHandler(const QUuid &id) const
+{
+    return hasPane() && hasButton(id);
+}
+
+bool PaneModel::unregisterDragDropHandler(const QUuid &id) const
+{
+    return hasPane() && hasButton(id);
+}
+
+void PaneModel::layoutPass()
+{
+    for (int serial : std::as_const(display)) {
+        Button &button = buttons[serial];
+        if (button.mode != fullMode)
+            setMode(button, fullMode);
+    }
+}
+
+QList<PaneModel::Button> PaneModel::buttonsTopFirst() const
+{
+    QList<Button> result;
+    for (int serial : display)
+        result.append(buttons.value(serial));
+    return result;
+}
+
+QList<QList<QUuid>> PaneModel::takeViewOrderEmissions()
+{
+    QList<QList<QUuid>> taken;
+    taken.swap(orderEmissions);
+    return taken;
+}
+
+QList<QUuid> PaneModel::takeButtonsSelectedEmissions()
+{
+    QList<QUuid> taken;
+    taken.swap(selectionEmissions);
+    return taken;
+}
+
+int PaneModel::firstButton(const QUuid &id) const
+{
+    for (int serial : registry) {
+        if (buttons.value(serial).id == id)
+            return serial;
+    }
+    return 0;
+}
+
+// Full mode shows the label and no tool tip; minimized mode keeps the label, shows it as the
+// tool tip and clears the text.
+void PaneModel::setMode(Button &button, int mode)
+{
+    const QString label = button.storedLabel.isEmpty() ? button.text : button.storedLabel;
+    if (mode == fullMode) {
+        button.text = label;
+        button.toolTip.clear();
+    } else {
+        button.toolTip = label;
+        button.storedLabel = label;
+        button.text.clear();
+    }
+    button.mode = mode;
+}
+
+// The listed buttons go to the bottom in list order, every button carrying a listed id, in
+// creation order; the others keep their order above them. The first primary-count re-added
+// places get full mode; a repeated id takes a place although its button is placed already.
+void PaneModel::changeButtonsOrder(const QList<QUuid> &order)
+{
+    const QSet<QUuid> listed(order.cbegin(), order.cend());
+    QList<int> staying;
+    for (int serial : std::as_const(display)) {
+        if (!listed.contains(buttons.value(serial).id))
+            staying.append(serial);
+    }
+    QList<int> placed;
+    int primaryLeft = primary;
+    for (const QUuid &id : order) {
+        for (int serial : std::as_const(registry)) {
+            if (buttons.value(serial).id != id)
+                continue;
+            if (!placed.contains(serial)) {
+                setMode(buttons[serial], primaryLeft > 0 ? fullMode : minimizedMode);
+                placed.append(serial);
+            }
+            if (primaryLeft > 0)
+                --primaryLeft;
+        }
+    }
+    display = staying + placed;
+}
+
+void PaneModel::saveForPhone(const QString &phone)
+{
+    primary = int(display.size());
+    QStringList order;
+    for (const QUuid &id : viewOrder())
+        order.append(id.toString());
+    entries.insert(phoneKey(phone, QLatin1String(primaryCountKey)), primary);
+    entries.insert(phoneKey(phone, QLatin1String(viewOrderKey)), order);
+}
+
+void PaneModel::restoreForPhone(const QString &phone)
+{
+    const QString countKey = phoneKey(phone, QLatin1String(primaryCountKey));
+    primary = entries.contains(countKey) ? entries.value(countKey).toInt() : 1;
+    QList<QUuid> order;
+    const QStringList stored = entries.value(phoneKey(phone, QLatin1String(viewOrderKey))).toStringList();
+    for (const QString &text : stored)
+        order.append(QUuid(text));
+    if (!order.isEmpty())
+        changeButtonsOrder(order);
+}
+
+// The buttons go with the pane, and so does every control still in its container.
+void PaneModel::dropPane()
+{
+    buttons.clear();
+    registry.clear();
+    display.clear();
+    checkedSerial = 0;
+    for (Control &control : allControls) {
+        if (control.alive && control.inPane) {
+            control = Control();
+            control.alive = false;
+        }
+    }
+    controlsByView.clear();
+    viewsByControlId.clear();
+    handedOut.clear();
+    current = -1;
+}
+
+// The container guards its controls: a deleted control reads as none.
+int PaneModel::liveControl(int control) const
+{
+    return control >= 0 && allControls.at(control).alive ? control : -1;
+}
+
+int PaneModel::controlOfId(int controlId) const
+{
+    return liveControl(controlsByView.value(viewsByControlId.value(controlId), -1));
+}

@@ -1,0 +1,133 @@
+#ifndef PANEMODEL_H
+#define PANEMODEL_H
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+
+// A reference model of the navigation pane as its host sees it: what every host call must
+// answer and emit, which buttons the pane must show with which texts, which hosted controls
+// must be shown, and what the settings store must hold. It is written from the documented
+// behaviour of the pane alone and never asks the pane anything.
+class PaneModel
+{
+public:
+    enum Stage { NoObject, Constructed, Initialized, TakenDown };
+
+    // One view button. Its serial number names it for the test; the pane has no such thing.
+    struct Button
+    {
+        int serial = 0;
+        QUuid id;
+        QString text;
+        QString toolTip;
+        QString storedLabel;
+        int mode = 1;
+    };
+
+    // A control widget that the test made for hosting, named by its index in controls().
+    struct Control
+    {
+        bool alive = true;
+        // A Qt child of the pane's control container (hosted, or handed back but left there).
+        bool inPane = false;
+        // Not explicitly hidden.
+        bool shown = false;
+        // Handed back by removeControl while still in the pane.
+        bool handedBack = false;
+    };
+
+    static QString phoneKey(const QString &phone, const QString &key);
+
+    Stage stage() const { return currentStage; }
+    bool hasPane() const { return currentStage == Initialized; }
+    QString currentPhone() const { return currentPhoneId; }
+
+    // The plug-in object's life as the host drives it.
+    void createObject();
+    void initialize();
+    void uninitialize();
+    void deleteObject();
+
+    // View navigation.
+    int addView(const QUuid &id, const QString &label);
+    bool removeView(const QUuid &id);
+    void updateView(const QUuid &id, const QString &label);
+    void reOrderViews(const QList<QUuid> &order);
+    bool allowUserOrdering(bool allow) const;
+    QList<QUuid> viewOrder() const;
+    void viewSelected(const QUuid &id);
+    void phoneSelected(const QString &newPhone, const QString &oldPhone);
+    bool hasButton(const QUuid &id) const;
+
+    // Control hosting; -1 stands for a null control.
+    int newControl();
+    int addControl(int control, const QUuid &view, bool hostInPane);
+    // The control handed back, or -1 for a null pointer.
+    int removeControl(int controlId);
+    void showControl(int controlId, bool show);
+    bool controlVisible(int controlId) const;
+    // What a control's owner does with it.
+    void deleteControl(int control);
+    void takeBackControl(int control);
+    const QList<Control> &controls() const { return allControls; }
+    // Every id the present container handed out, also those removed since.
+    QList<int> handedOutControlIds() const { return handedOut; }
+    int nextControlId() const { return nextId; }
+
+    // Drop-handler registration.
+    bool registerDragDropHandler(const QUuid &id) const;
+    bool unregisterDragDropHandler(const QUuid &id) const;
+
+    // A pass of the button layout, which runs while the pane is shown: every button goes
+    // back to full mode.
+    void layoutPass();
+
+    QList<Button> buttonsTopFirst() const;
+    // The serial number of the checked button, 0 when none is checked.
+    int checkedButton() const { return checkedSerial; }
+    int primaryCount() const { return primary; }
+    // The entries below the plug-in's group, by key relative to that group.
+    const QMap<QString, QVariant> &store() const { return entries; }
+
+    // What the plug-in object emitted since the last call.
+    QList<QList<QUuid>> takeViewOrderEmissions();
+    QList<QUuid> takeButtonsSelectedEmissions();
+
+private:
+    int firstButton(const QUuid &id) const;
+    void setMode(Button &button, int mode);
+    void changeButtonsOrder(const QList<QUuid> &order);
+    void saveForPhone(const QString &phone);
+    void restoreForPhone(const QString &phone);
+    void dropPane();
+    int liveControl(int control) const;
+    int controlOfId(int controlId) const;
+
+    Stage currentStage = NoObject;
+    QString currentPhoneId;
+    int primary = 0;
+    int addedViews = 0;
+    int lastSerial = 0;
+    int checkedSerial = 0;
+    QMap<int, Button> buttons;
+    // Creation order, which every lookup by view id walks.
+    QList<int> registry;
+    // Display order, top first.
+    QList<int> display;
+
+    QList<Control> allControls;
+    int nextId = 1;
+    QList<int> handedOut;
+    QMap<QUuid, int> controlsByView;
+    QMap<int, QUuid> viewsByControlId;
+    int current = -1;
+
+    QMap<QString, QVariant> entries;
+    QList<QList<QUuid>> orderEmissions;
+    QList<QUuid> selectionEmissions;
+};
+
+#endif // PANEMODEL_H

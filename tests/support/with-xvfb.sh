@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# with-xvfb.sh <program> [arguments...]: runs the program on the X display that DISPLAY names,
+# or, when none is set, on a private Xvfb server started for it and stopped after it. Xvfb
+# picks a free display number itself (-displayfd), so that parallel runs never race for one.
+# When no server can be started the program runs without a display, and its X tests skip.
+set -u
+
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$@"
+fi
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "with-xvfb.sh: Xvfb is not installed (Debian: xvfb)" >&2
+    exec "$@"
+fi
+
+work=$(mktemp -d)
+server=
+stop_server() {
+    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    rm -rf "$work"
+}
+trap stop_server EXIT
+mkfifo "$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/log" &
+server=$!
+# Xvfb writes the number once it accepts connections; a server that dies first closes the
+# pipe instead, and read comes back empty.
+number=
+read -r -t 30 number <"$work/display"
+if [ -z "$number" ]; then
+    echo "with-xvfb.sh: Xvfb did not start:" >&2
+    cat "$work/log" >&2
+    "$@"
+    exit
+fi
+DISPLAY=":$number" "$@"

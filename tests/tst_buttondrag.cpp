@@ -1,0 +1,433 @@
+// The view button's part in drag and drop, with input played through Qt's own drag loop: when
+// a press and a move start a reorder drag, what becomes of the click, and how objects dragged
+// from outside the navigator are offered to the view's drop handler.
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QtTest>
+
+#include "CContentBtn.h"
+#include "CNavigatorFrame.h"
+#include "CNavigatorHost.h"
+#include "RealInput.h"
+#include "TestStyle.h"
+#include "TraceCapture.h"
+#include "ViewColumn.h"
+
+namespace {
+const QString started = QStringLiteral("CNavigatorFrame::startDrag");
+const QString fromOutside = QStringLiteral("Object dragged from outside of the navigator");
+const QString askedHandler = QStringLiteral("CContentBtn::acceptEventFromHandler");
+const QString buttonDrop = QStringLiteral("CContentBtn::dropEvent");
+const QPoint pressPoint(10, 5);
+
+// Another widget of the host that lets the user drag a text out of it.
+class TextSource : public QLabel
+{
+public:
+    explicit TextSource(QWidget *parent)
+        : QLabel(QStringLiteral("Source"), parent)
+    {
+    }
+
+    int drags = 0;
+    Qt::DropAction result = Qt::IgnoreAction;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (event->buttons() != Qt::LeftButton || drags > 0)
+            return;
+        ++drags;
+        auto *drag = new QDrag(this);
+        auto *data = new QMimeData;
+        data->setText(QStringLiteral("payload"));
+        drag->setMimeData(data);
+        result = drag->exec(Qt::CopyAction);
+    }
+};
+
+// A drop handler as another plug-in writes one: it answers the pane's two questions as told
+// and remembers what it was asked.
+class RecordingHandler : public QObject
+{
+public:
+    bool takesDrag = true;
+    bool takesDrop = true;
+    QList<QEvent::Type> asked;
+    QList<QObject *> watched;
+    QStringList dropped;
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        asked.append(event->type());
+        watched.append(object);
+        if (event->type() == QEvent::Drop)
+            dropped.append(static_cast<QDropEvent *>(event)->mimeData()->text());
+        return event->type() == QEvent::DragEnter ? takesDrag : takesDrop;
+    }
+};
+
+// Reaches the protected handlers, as a subclass of the button may.
+class ExposedButton : public CContentBtn
+{
+public:
+    using CContentBtn::acceptEventFromHandler;
+    using CContentBtn::dropEvent;
+};
+
+// Presses the held mouse buttons in the button's coordinates, moves, ends a drag that the moves
+// may have started with Escape, and releases them again.
+void pressMoveAndRelease(RealInput &input, CContentBtn *button, const QList<QPoint> &moves,
+                         const QList<int> &held = {Qt::LeftButton})
+{
+    for (int pressed : held)
+        input.press(button, pressPoint, Qt::MouseButton(pressed));
+    QPoint at = pressPoint;
+    for (const QPoint &move : moves) {
+        at = move;
+        input.move(button, at);
+    }
+    input.key(button, Qt::Key_Escape);
+    for (auto pressed = held.crbegin(); pressed != held.crend(); ++pressed)
+        input.release(button, at, Qt::MouseButton(*pressed));
+}
+}
+
+enum class Handler { None, TakesAll, RefusesTheDrag, RefusesTheDrop, DeletedWhileRegistered };
+Q_DECLARE_METATYPE(Handler)
+
+class tst_ButtonDrag : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void dragStartsAtTheDragDistance_data();
+    void dragStartsAtTheDragDistance();
+    void onlyTheLeftButtonAloneDrags_data();
+    void onlyTheLeftButtonAloneDrags();
+    void dragLockedButtonNeitherDragsNorClicks();
+    void clickAfterPressAndMove_data();
+    void clickAfterPressAndMove();
+    void onePressStartsOneDrag_data();
+    void onePressStartsOneDrag();
+    void reorderDragPassesOverButtons();
+    void outsideDragIsOfferedToTheHandler_data();
+    void outsideDragIsOfferedToTheHandler();
+    void reorderDropIsTakenWithoutTheHandler();
+    void nullDropEventAsksNobody();
+};
+
+void tst_ButtonDrag::initTestCase()
+{
+    QApplication::setStyle(new TestStyle);
+}
+
+void tst_ButtonDrag::init()
+{
+    QApplication::setStartDragDistance(4);
+}
+
+void tst_ButtonDrag::dragStartsAtTheDragDistance_data()
+{
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<int>("drags");
+
+    // Pressed at (10, 5); the drag distance is 4, and reaching it counts.
+    QTest::newRow("distance-2") << QList<QPoint>{{12, 5}} << 0;
+    QTest::newRow("distance-2-then-4") << QList<QPoint>{{12, 5}, {12, 7}} << 1;
+    QTest::newRow("distance-3") << QList<QPoint>{{13, 5}} << 0;
+    QTest::newRow("distance-4-across") << QList<QPoint>{{14, 5}} << 1;
+    QTest::newRow("distance-4-down") << QList<QPoint>{{10, 9}} << 1;
+    QTest::newRow("distance-4-back-and-down") << QList<QPoint>{{9, 5}, {7, 6}} << 1;
+}
+
+void tst_ButtonDrag::dragStartsAtTheDragDistance()
+{
+    QFETCH(QList<QPoint>, moves);
+
+    ViewColumn column;
+    QVERIFY(column.show());
+    TraceCapture traces;
+    RealInput input;
+    pressMoveAndRelease(input, column.button(QStringLiteral("B")), moves);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QTEST(int(traces.lines().count(started)), "drags");
+    QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::mousePressEvent B")));
+    QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::mouseMoveEvent B")));
+}
+
+void tst_ButtonDrag::onlyTheLeftButtonAloneDrags_data()
+{
+    // The mouse buttons pressed, in this order.
+    QTest::addColumn<QList<int>>("held");
+    QTest::addColumn<int>("drags");
+
+    QTest::newRow("left") << QList<int>{Qt::LeftButton} << 1;
+    QTest::newRow("left-and-right") << QList<int>{Qt::LeftButton, Qt::RightButton} << 0;
+    QTest::newRow("left-and-middle") << QList<int>{Qt::LeftButton, Qt::MiddleButton} << 0;
+    QTest::newRow("right") << QList<int>{Qt::RightButton} << 0;
+}
+
+void tst_ButtonDrag::onlyTheLeftButtonAloneDrags()
+{
+    QFETCH(QList<int>, held);
+
+    ViewColumn column;
+    QVERIFY(column.show());
+    TraceCapture traces;
+    RealInput input;
+    pressMoveAndRelease(input, column.button(QStringLiteral("B")), {{10, 15}}, held);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QTEST(int(traces.lines().count(started)), "drags");
+}
+
+void tst_ButtonDrag::dragLockedButtonNeitherDragsNorClicks()
+{
+    ViewColumn column;
+    QVERIFY(column.show());
+    CContentBtn *button = column.button(QStringLiteral("B"));
+    button->setDragLocked(true);
+    QSignalSpy chosen(button, &CContentBtn::viewChosen);
+    TraceCapture traces;
+
+    RealInput input;
+    pressMoveAndRelease(input, button, {{10, 15}, {40, 15}});
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QVERIFY(!traces.lines().contains(started));
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY(!button->isDown());
+}
+
+void tst_ButtonDrag::clickAfterPressAndMove_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<int>("clicks");
+
+    // Moves shorter than the drag distance: no drag, only the pressed look is at stake.
+    QTest::newRow("not-selected-still") << false << QList<QPoint>{} << 1;
+    QTest::newRow("not-selected-moved") << false << QList<QPoint>{{11, 5}} << 0;
+    QTest::newRow("selected-still") << true << QList<QPoint>{} << 1;
+    QTest::newRow("selected-moved") << true << QList<QPoint>{{11, 5}, {12, 6}} << 1;
+}
+
+void tst_ButtonDrag::clickAfterPressAndMove()
+{
+    QFETCH(bool, selected);
+    QFETCH(QList<QPoint>, moves);
+
+    ViewColumn column;
+    QVERIFY(column.show());
+    CContentBtn *button = column.button(QStringLiteral("B"));
+    button->setSelected(selected);
+    QSignalSpy chosen(button, &CContentBtn::viewChosen);
+
+    bool downBeforeRelease = false;
+    RealInput input;
+    input.press(button, pressPoint);
+    for (const QPoint &move : moves)
+        input.move(button, move);
+    input.then([&] { downBeforeRelease = button->isDown(); })
+        .release(button, moves.isEmpty() ? pressPoint : moves.last());
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QCOMPARE(downBeforeRelease, moves.isEmpty() || selected);
+    QTEST(int(chosen.count()), "clicks");
+}
+
+void tst_ButtonDrag::onePressStartsOneDrag_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("dropped");
+
+    QTest::newRow("escape-not-selected") << false << false;
+    QTest::newRow("escape-selected") << true << false;
+    QTest::newRow("drop-selected") << true << true;
+}
+
+// Qt's drag loop takes the release of the press that started the drag: after Escape the left
+// button is still held, and only a new press may start the next drag.
+void tst_ButtonDrag::onePressStartsOneDrag()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, dropped);
+
+    ViewColumn column;
+    QVERIFY(column.show());
+    CContentBtn *button = column.button(QStringLiteral("B"));
+    button->setSelected(selected);
+    CNavigatorFrame *frame = column.frame();
+    const QPoint start = column.rows().center(QStringLiteral("B"));
+    const QPoint over = column.rows().center(QStringLiteral("C"));
+    QSignalSpy chosen(button, &CContentBtn::viewChosen);
+    TraceCapture traces;
+
+    bool downAfterDrag = true;
+    RealInput input;
+    input.press(frame, start).move(frame, start + QPoint(0, 4)).move(frame, over);
+    if (dropped)
+        input.release(frame, over);
+    else
+        input.key(frame, Qt::Key_Escape);
+    input.then([&] { downAfterDrag = button->isDown(); })
+        .move(frame, over + QPoint(0, 6))
+        .move(frame, start)
+        .release(frame, start);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QVERIFY(!downAfterDrag);
+    QCOMPARE(traces.lines().count(started), 1);
+    QCOMPARE(chosen.count(), 0);
+}
+
+void tst_ButtonDrag::reorderDragPassesOverButtons()
+{
+    ViewColumn column;
+    QVERIFY(column.show());
+    CContentBtn *passed = column.button(QStringLiteral("C"));
+    const QPoint start = column.rows().center(QStringLiteral("B"));
+    const QPoint over = column.rows().center(QStringLiteral("C"));
+    TraceCapture traces;
+
+    bool hovered = true;
+    QStringList rowsOver;
+    RealInput input;
+    input.press(column.frame(), start)
+        .move(column.frame(), start + QPoint(0, 4))
+        .move(column.frame(), over)
+        .then([&] {
+            hovered = passed->testAttribute(Qt::WA_UnderMouse);
+            rowsOver = column.rows().topFirst();
+        })
+        .key(column.frame(), Qt::Key_Escape)
+        .release(column.frame(), over);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QVERIFY(!hovered);
+    QCOMPARE(rowsOver, (QStringList{"A", "C", "placeholder", "D"}));
+    QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::dragEnterEventC")));
+    QVERIFY(!traces.lines().contains(fromOutside));
+    QVERIFY(!traces.lines().contains(askedHandler));
+}
+
+void tst_ButtonDrag::outsideDragIsOfferedToTheHandler_data()
+{
+    QTest::addColumn<Handler>("handler");
+    QTest::addColumn<QList<QEvent::Type>>("asked");
+    QTest::addColumn<int>("result");
+
+    const QList<QEvent::Type> enterOnly{QEvent::DragEnter};
+    const QList<QEvent::Type> enterThenDrop{QEvent::DragEnter, QEvent::Drop};
+    QTest::newRow("no-handler") << Handler::None << QList<QEvent::Type>() << int(Qt::IgnoreAction);
+    QTest::newRow("handler-takes-all") << Handler::TakesAll << enterThenDrop << int(Qt::CopyAction);
+    QTest::newRow("handler-refuses-the-drag") << Handler::RefusesTheDrag << enterOnly << int(Qt::IgnoreAction);
+    QTest::newRow("handler-refuses-the-drop") << Handler::RefusesTheDrop << enterThenDrop << int(Qt::IgnoreAction);
+    QTest::newRow("handler-deleted-while-registered") << Handler::DeletedWhileRegistered
+                                                      << QList<QEvent::Type>() << int(Qt::IgnoreAction);
+}
+
+void tst_ButtonDrag::outsideDragIsOfferedToTheHandler()
+{
+    QFETCH(Handler, handler);
+    QFETCH(QList<QEvent::Type>, asked);
+
+    ViewColumn column;
+    auto *source = new TextSource(column.window());
+    const int columnHeight = column.window()->height();
+    source->setGeometry(0, columnHeight, 150, 30);
+    column.window()->resize(150, columnHeight + 30);
+    QVERIFY(column.show());
+
+    auto *recording = new RecordingHandler;
+    QPointer<RecordingHandler> alive(recording);
+    recording->takesDrag = handler != Handler::RefusesTheDrag;
+    recording->takesDrop = handler != Handler::RefusesTheDrop;
+    if (handler != Handler::None)
+        QVERIFY(column.host()->registerDragDropHandler(recording, viewId(QStringLiteral("B"))));
+    if (handler == Handler::DeletedWhileRegistered)
+        delete recording;
+    TraceCapture traces;
+
+    const QPoint onB = column.rows().center(QStringLiteral("B"));
+    RealInput input;
+    input.press(source, QPoint(20, 10))
+        .move(source, QPoint(20, 20))
+        .move(column.frame(), onB)
+        .move(column.frame(), onB + QPoint(1, 0))
+        .release(column.frame(), onB + QPoint(1, 0));
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QCOMPARE(source->drags, 1);
+    QTEST(int(source->result), "result");
+    const QStringList lines = traces.lines();
+    QVERIFY(lines.contains(QStringLiteral("CContentBtn::dragEnterEventB")));
+    QVERIFY(lines.contains(fromOutside));
+    QVERIFY(lines.contains(askedHandler));
+    QCOMPARE(lines.contains(buttonDrop), asked.contains(QEvent::Drop));
+    QCOMPARE(column.rows().order(), (QStringList{"A", "B", "C", "D"}));
+    if (!alive) {
+        QVERIFY(!column.button(QStringLiteral("B"))->dropHandler());
+        return;
+    }
+    QCOMPARE(recording->asked, asked);
+    for (QObject *watched : std::as_const(recording->watched))
+        QCOMPARE(watched, recording);
+    QCOMPARE(recording->dropped, asked.contains(QEvent::Drop) ? QStringList{"payload"} : QStringList());
+    delete recording;
+}
+
+void tst_ButtonDrag::reorderDropIsTakenWithoutTheHandler()
+{
+    ViewColumn column;
+    QVERIFY(column.show());
+    RecordingHandler handler;
+    QVERIFY(column.host()->registerDragDropHandler(&handler, viewId(QStringLiteral("D"))));
+    const QPoint start = column.rows().center(QStringLiteral("B"));
+    const QPoint over = column.rows().center(QStringLiteral("D"));
+    TraceCapture traces;
+
+    RealInput input;
+    input.press(column.frame(), start)
+        .move(column.frame(), start + QPoint(0, 4))
+        .move(column.frame(), over)
+        .release(column.frame(), over);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QVERIFY(handler.asked.isEmpty());
+    QVERIFY(!traces.lines().contains(askedHandler));
+    QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::dragEnterEventD")));
+    QCOMPARE(column.rows().order(), (QStringList{"A", "C", "D", "B"}));
+}
+
+void tst_ButtonDrag::nullDropEventAsksNobody()
+{
+    ExposedButton button;
+    RecordingHandler handler;
+    button.setDropHandler(&handler);
+    TraceCapture traces;
+
+    button.dropEvent(nullptr);
+    QVERIFY(!button.acceptEventFromHandler(nullptr));
+
+    QCOMPARE(traces.lines(), (QStringList{buttonDrop, askedHandler}));
+    QVERIFY(handler.asked.isEmpty());
+}
+
+QTEST_MAIN(tst_ButtonDrag)
+#include "tst_buttondrag.moc"

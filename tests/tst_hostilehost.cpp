@@ -1,0 +1,273 @@
+// Hosts that call back into the pane at awkward moments: from their own slots for the pane's
+// signals, after destroying the window that holds the pane, or when exiting right after
+// taking the pane down.
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+#include <functional>
+
+#include "IPluginInitialize.h"
+#include "IViewNavigationSetup.h"
+#include "LoadedPlugin.h"
+#include "SettingsSandbox.h"
+#include "TestStyle.h"
+#include "TraceCapture.h"
+
+namespace {
+const QString pluginGroup = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}");
+const QUuid viewA(QStringLiteral("{0a000000-0000-4000-8000-00000000000a}"));
+const QUuid viewB(QStringLiteral("{0b000000-0000-4000-8000-00000000000b}"));
+const QUuid viewC(QStringLiteral("{0c000000-0000-4000-8000-00000000000c}"));
+}
+
+// What the host does from its slot while the pane's signal is still being delivered.
+enum class HostReaction { RemoveTheView, RemoveAnotherView, Uninitialize, DeleteThePlugin };
+Q_DECLARE_METATYPE(HostReaction)
+
+// Stands for the host's own object: it reacts once to the signal it is connected to.
+class ReactingHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::function<void(QUuid)> reaction;
+    int calls = 0;
+
+public slots:
+    void onViewSelected(QUuid viewID, QStringList, qint32) { react(viewID); }
+    void onViewOrderChanged(const QList<QUuid> &idList) { react(idList.isEmpty() ? QUuid() : idList.last()); }
+
+private:
+    void react(const QUuid &id)
+    {
+        if (calls++ == 0 && reaction)
+            reaction(id);
+    }
+};
+
+class tst_HostileHost : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void reactionToViewSelectedDuringAClick_data();
+    void reactionToViewSelectedDuringAClick();
+    void reactionToViewOrderChangedDuringAddView_data();
+    void reactionToViewOrderChangedDuringAddView();
+    void reactionToViewOrderChangedDuringReOrderViews_data();
+    void reactionToViewOrderChangedDuringReOrderViews();
+    void windowDestroyedBeforeUninitialize();
+    void pluginDeletedAfterItsWindowIsGone();
+    void uninitializeWritesTheFileBeforeItReturns();
+
+private:
+    void reactionRows();
+    void arm(HostReaction reaction);
+    QPushButton *button(const QString &label) const;
+
+    SettingsSandbox sandbox;
+    LoadedPlugin plugin;
+    QPointer<QObject> object;
+    PaneInterfaces pane;
+    QPointer<QWidget> window;
+    ReactingHost host;
+};
+
+void tst_HostileHost::initTestCase()
+{
+    QApplication::setStyle(new TestStyle);
+    QVERIFY(sandbox.isValid());
+    QVERIFY2(plugin.load(), qPrintable(plugin.errorString()));
+}
+
+void tst_HostileHost::init()
+{
+    QSettings().clear();
+    object = plugin.object();
+    pane = plugin.interfaces();
+    pane.initialization->initialize(0, 0, 0);
+    window = new QWidget;
+    auto *column = new QVBoxLayout(window);
+    column->addWidget(pane.initialization->getPluginWidget());
+    for (const QUuid &id : {viewA, viewB, viewC}) {
+        const QString label = id == viewA ? QStringLiteral("A") : id == viewB ? QStringLiteral("B") : QStringLiteral("C");
+        pane.viewNavigation->addView(id, label, QString(), QIcon(), false, {});
+    }
+    window->resize(200, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    host.calls = 0;
+    host.reaction = nullptr;
+}
+
+void tst_HostileHost::cleanup()
+{
+    if (object) {
+        pane.initialization->uninitialize();
+        plugin.deleteObject();
+    }
+    delete window;
+    QObject::disconnect(&host, nullptr, nullptr, nullptr);
+}
+
+void tst_HostileHost::reactionRows()
+{
+    QTest::addColumn<HostReaction>("reaction");
+    QTest::newRow("remove the view") << HostReaction::RemoveTheView;
+    QTest::newRow("remove another view") << HostReaction::RemoveAnotherView;
+    QTest::newRow("uninitialize") << HostReaction::Uninitialize;
+    QTest::newRow("delete the plug-in object") << HostReaction::DeleteThePlugin;
+}
+
+void tst_HostileHost::arm(HostReaction reaction)
+{
+    host.reaction = [this, reaction](QUuid id) {
+        switch (reaction) {
+        case HostReaction::RemoveTheView:
+            pane.viewNavigation->removeView(id);
+            break;
+        case HostReaction::RemoveAnotherView:
+            pane.viewNavigation->removeView(id == viewA ? viewB : viewA);
+            break;
+        case HostReaction::Uninitialize:
+            pane.initialization->uninitialize();
+            break;
+        case HostReaction::DeleteThePlugin:
+            pane.initialization->uninitialize();
+            plugin.deleteObject();
+            break;
+        }
+    };
+}
+
+QPushButton *tst_HostileHost::button(const QString &label) const
+{
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *candidate : buttons) {
+        if (candidate->text() == label)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void tst_HostileHost::reactionToViewSelectedDuringAClick_data()
+{
+    reactionRows();
+}
+
+void tst_HostileHost::reactionToViewSelectedDuringAClick()
+{
+    QFETCH(HostReaction, reaction);
+    connect(object, SIGNAL(viewSelected(QUuid,QStringList,qint32)), &host, SLOT(onViewSelected(QUuid,QStringList,qint32)));
+    arm(reaction);
+
+    QTest::mouseClick(button(QStringLiteral("C")), Qt::LeftButton);
+    QCOMPARE(host.calls, 1);
+    QTest::qWait(0);
+
+    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView     ? QList<QUuid>{viewA, viewB}
+                                  : reaction == HostReaction::RemoveAnotherView ? QList<QUuid>{viewB, viewC}
+                                                                                : QList<QUuid>{};
+    if (object)
+        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
+    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
+}
+
+void tst_HostileHost::reactionToViewOrderChangedDuringAddView_data()
+{
+    reactionRows();
+}
+
+void tst_HostileHost::reactionToViewOrderChangedDuringAddView()
+{
+    QFETCH(HostReaction, reaction);
+    connect(object, SIGNAL(viewOrderChanged(QList<QUuid>)), &host, SLOT(onViewOrderChanged(QList<QUuid>)));
+    arm(reaction);
+
+    const QUuid viewD = QUuid::createUuid();
+    const int added = pane.viewNavigation->addView(viewD, QStringLiteral("D"), QString(), QIcon(), false, {});
+    QCOMPARE(host.calls, 1);
+    if (reaction != HostReaction::DeleteThePlugin)
+        QCOMPARE(added, 4);
+    QTest::qWait(0);
+
+    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView     ? QList<QUuid>{viewA, viewB, viewC}
+                                  : reaction == HostReaction::RemoveAnotherView ? QList<QUuid>{viewB, viewC, viewD}
+                                                                                : QList<QUuid>{};
+    if (object)
+        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
+    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
+}
+
+void tst_HostileHost::reactionToViewOrderChangedDuringReOrderViews_data()
+{
+    reactionRows();
+}
+
+void tst_HostileHost::reactionToViewOrderChangedDuringReOrderViews()
+{
+    QFETCH(HostReaction, reaction);
+    connect(object, SIGNAL(viewOrderChanged(QList<QUuid>)), &host, SLOT(onViewOrderChanged(QList<QUuid>)));
+    arm(reaction);
+
+    pane.viewNavigation->reOrderViews({viewC, viewB, viewA});
+    QCOMPARE(host.calls, 1);
+    QTest::qWait(0);
+
+    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView     ? QList<QUuid>{viewC, viewB}
+                                  : reaction == HostReaction::RemoveAnotherView ? QList<QUuid>{viewC, viewA}
+                                                                                : QList<QUuid>{};
+    if (object)
+        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
+    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
+}
+
+void tst_HostileHost::windowDestroyedBeforeUninitialize()
+{
+    QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, "P1"), Q_ARG(QString, QString()), Q_ARG(qint32, 0));
+    delete window;
+
+    TraceCapture traces;
+    pane.initialization->uninitialize();
+    QCOMPARE(traces.take(), QStringList(QStringLiteral("CNavigator::uninitialize()")));
+    QCOMPARE(pane.initialization->getPluginWidget(), static_cast<QWidget *>(nullptr));
+    QCOMPARE(pane.viewNavigation->addView(viewA, QStringLiteral("A"), QString(), QIcon(), false, {}), 0);
+    traces.clear();
+    plugin.deleteObject();
+    QCOMPARE(traces.take(), QStringList(QStringLiteral("CNavigator::~CNavigator()")));
+}
+
+void tst_HostileHost::pluginDeletedAfterItsWindowIsGone()
+{
+    delete window;
+    TraceCapture traces;
+    plugin.deleteObject();
+    QVERIFY(!object);
+    QCOMPARE(traces.lines(), QStringList(QStringLiteral("CNavigator::~CNavigator()")));
+}
+
+// A host may exit right after uninitialize, without deleting the plug-in object.
+void tst_HostileHost::uninitializeWritesTheFileBeforeItReturns()
+{
+    QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, "P1"), Q_ARG(QString, QString()), Q_ARG(qint32, 0));
+    pane.viewNavigation->reOrderViews({viewA});
+    pane.initialization->uninitialize();
+
+    const QSettings fromFile(sandbox.fileName(), QSettings::IniFormat);
+    QFile file(sandbox.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(written.contains("viewsInPrimaryNavigator=3"));
+    QVERIFY(written.contains(viewA.toString().toLatin1()));
+    QVERIFY(written.indexOf(viewB.toString().toLatin1()) < written.indexOf(viewA.toString().toLatin1()));
+    QCOMPARE(fromFile.value(pluginGroup + QStringLiteral("/P1/viewOrder")).toStringList(),
+             (QStringList{viewB.toString(), viewC.toString(), viewA.toString()}));
+}
+
+QTEST_MAIN(tst_HostileHost)
+#include "tst_hostilehost.moc"
