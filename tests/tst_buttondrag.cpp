@@ -251,10 +251,14 @@ void tst_ButtonDrag::onePressStartsOneDrag_data()
 {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("dropped");
+    QTest::addColumn<bool>("takesFocus");
 
-    QTest::newRow("escape-not-selected") << false << false;
-    QTest::newRow("escape-selected") << true << false;
-    QTest::newRow("drop-selected") << true << true;
+    QTest::newRow("escape-not-selected") << false << false << true;
+    QTest::newRow("escape-selected") << true << false << true;
+    QTest::newRow("drop-selected") << true << true << true;
+    // Losing the focus as it hides releases a button; one without focus relies on the drag.
+    QTest::newRow("escape-selected-without-focus") << true << false << false;
+    QTest::newRow("drop-selected-without-focus") << true << true << false;
 }
 
 // Qt's drag loop takes the release of the press that started the drag: after Escape the left
@@ -263,11 +267,14 @@ void tst_ButtonDrag::onePressStartsOneDrag()
 {
     QFETCH(bool, selected);
     QFETCH(bool, dropped);
+    QFETCH(bool, takesFocus);
 
     ViewColumn column;
     QVERIFY(column.show());
     CContentBtn *button = column.button(QStringLiteral("B"));
     button->setSelected(selected);
+    if (!takesFocus)
+        button->setFocusPolicy(Qt::NoFocus);
     CNavigatorFrame *frame = column.frame();
     const QPoint start = column.rows().center(QStringLiteral("B"));
     const QPoint over = column.rows().center(QStringLiteral("C"));
@@ -281,10 +288,18 @@ void tst_ButtonDrag::onePressStartsOneDrag()
         input.release(frame, over);
     else
         input.key(frame, Qt::Key_Escape);
-    input.then([&] { downAfterDrag = button->isDown(); })
-        .move(frame, over + QPoint(0, 6))
-        .move(frame, start)
-        .release(frame, start);
+    // Moves across the button's own row, far from where it was pressed. Qt sends the button
+    // no move until the next press; a platform that goes on reporting the held button would.
+    input.then([&] {
+             downAfterDrag = button->isDown();
+             const QPoint at = button->mapFromParent(start + QPoint(20, 0));
+             QMouseEvent held(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                              Qt::NoModifier);
+             QApplication::sendEvent(button, &held);
+         })
+        .move(frame, start + QPoint(20, 0))
+        .move(frame, start + QPoint(30, 2))
+        .release(frame, start + QPoint(30, 2));
     input.start();
     QTRY_VERIFY(input.isFinished());
 

@@ -35,6 +35,7 @@ private slots:
 
     void reorderWithTheMouse();
     void pointerStaysInTheButtonAreaDuringTheDrag();
+    void escapeWithTheButtonHeldEndsThePressToo();
 
 private:
     // Puts the pointer on the button, presses and moves until the drag runs.
@@ -156,6 +157,41 @@ void tst_X11Drag::pointerStaysInTheButtonAreaDuringTheDrag()
     const QPoint free = x->pointer();
     QVERIFY2(free.x() > allowed.right() && free.y() > allowed.bottom(),
              qPrintable(QStringLiteral("the pointer stopped at %1, %2").arg(free.x()).arg(free.y())));
+}
+
+// Qt's drag loop takes the release of the press that started the drag, and after Escape the
+// button is still held: the moves that follow must not start another drag, nor may the
+// release click.
+void tst_X11Drag::escapeWithTheButtonHeldEndsThePressToo()
+{
+    ViewColumn column;
+    QVERIFY(column.show(windowPosition));
+    CContentBtn *button = column.button(QStringLiteral("B"));
+    QSignalSpy reported(column.host(), &CNavigatorHost::viewOrderChanged);
+    QSignalSpy chosen(button, &CContentBtn::viewChosen);
+    const QPoint start = globalCenter(column, QStringLiteral("B"));
+    TraceCapture traces;
+
+    RealInput input;
+    startDrag(input, column, QStringLiteral("B"));
+    input.then([=] { x->clickEscape(); })
+        .when(QStringLiteral("the drag over"), [&] { return reported.count() == 1; },
+              [=] { x->moveTo(start + QPoint(20, 0)); })
+        .when(QStringLiteral("the pointer moved on"), [=] { return QCursor::pos() == start + QPoint(20, 0); },
+              [=] { x->moveTo(start + QPoint(40, 2)); })
+        .when(QStringLiteral("the pointer moved further"), [=] { return QCursor::pos() == start + QPoint(40, 2); },
+              [=] { x->releaseButton(); });
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+    QVERIFY2(input.failure().isEmpty(), qPrintable(QStringLiteral("waited in vain for ") + input.failure()));
+    // The release has reached the button once the button is no longer held for Qt.
+    QTRY_COMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+
+    QVERIFY(traces.lines().contains(QStringLiteral("Draggin aborted!")));
+    QCOMPARE(traces.lines().count(QStringLiteral("CNavigatorFrame::startDrag")), 1);
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY(!button->isDown());
+    QCOMPARE(reported.count(), 1);
 }
 
 int main(int argc, char *argv[])
