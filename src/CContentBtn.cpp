@@ -218,6 +218,7 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
     if (!isInternal(event)) {
         trace(QStringLiteral("Object dragged from outside of the navigator"));
         if (acceptEventFromHandler(event)) {
+            outsideDragTaken = true;
             event->accept();
             QPushButton::dragEnterEvent(event);
             return;
@@ -228,6 +229,14 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
     event->ignore();
     setAttribute(Qt::WA_UnderMouse, false);
     QPushButton::dragEnterEvent(event);
+    deleteIfPending();
+}
+
+void CContentBtn::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    outsideDragTaken = false;
+    QPushButton::dragLeaveEvent(event);
+    deleteIfPending();
 }
 
 void CContentBtn::dropEvent(QDropEvent *event)
@@ -239,6 +248,8 @@ void CContentBtn::dropEvent(QDropEvent *event)
         event->accept();
     else
         event->ignore();
+    outsideDragTaken = false;
+    deleteIfPending();
 }
 
 bool CContentBtn::acceptEventFromHandler(QDropEvent *event)
@@ -247,7 +258,26 @@ bool CContentBtn::acceptEventFromHandler(QDropEvent *event)
     QObject *handler = dropHandler();
     if (!event || !handler)
         return false;
-    return handler->eventFilter(handler, event);
+    ++dropHandlerCalls;
+    const bool accepted = handler->eventFilter(handler, event);
+    --dropHandlerCalls;
+    return accepted;
+}
+
+void CContentBtn::deleteWhenIdle()
+{
+    if (!isInOutsideDrag()) {
+        delete this;
+        return;
+    }
+    deletionPending = true;
+    hide();
+}
+
+void CContentBtn::deleteIfPending()
+{
+    if (deletionPending && !isInOutsideDrag())
+        deleteLater();
 }
 
 // Reorder drags come from the navigator frame, the button's parent.

@@ -45,6 +45,11 @@ public:
     void setMode(int mode);
     QPixmap dragPixmap();
     QPoint dragHotSpot();
+    // Deletes the button at once, or, while a drag from outside is over it, hides it and
+    // deletes it once that drag has left it: Qt sends the rest of the drag to the widget
+    // that took its enter event, and the drop handler may remove the view meanwhile.
+    void deleteWhenIdle();
+    bool isInOutsideDrag() const { return dropHandlerCalls > 0 || outsideDragTaken; }
 
 signals:
     void viewChosen(QUuid id);
@@ -57,10 +62,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool acceptEventFromHandler(QDropEvent *event);
 
 private:
+    void deleteIfPending();
     bool isInternal(const QDropEvent *event) const;
 
     QString storedToolTipText;
@@ -75,6 +82,9 @@ private:
     bool dragArmed = false;
     // Guarded, so that a handler deleted while still registered reads as no handler.
     QPointer<QObject> storedDropHandler;
+    int dropHandlerCalls = 0;
+    bool outsideDragTaken = false;
+    bool deletionPending = false;
 };
 
 #endif // CCONTENTBTN_H

@@ -78,12 +78,20 @@ void CNavigatorFrame::deleteButton(CContentBtn *button)
     removeButton(button);
     if (button && button == draggedButton)
         draggedButtonDeleted = true;
-    else
-        delete button;
+    else if (button)
+        button->deleteWhenIdle();
 }
 
 void CNavigatorFrame::discard()
 {
+    // A button that a drag from outside still addresses outlives the frame and goes by itself.
+    const QList<CContentBtn *> children = findChildren<CContentBtn *>(QString(), Qt::FindDirectChildrenOnly);
+    for (CContentBtn *button : children) {
+        if (button->isInOutsideDrag()) {
+            button->setParent(nullptr);
+            button->deleteWhenIdle();
+        }
+    }
     if (!activeDrag) {
         delete this;
         return;

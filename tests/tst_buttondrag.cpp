@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QtTest>
+#include <functional>
 
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
@@ -98,6 +99,29 @@ void pressMoveAndRelease(RealInput &input, CContentBtn *button, const QList<QPoi
 enum class Handler { None, TakesAll, RefusesTheDrag, RefusesTheDrop, DeletedWhileRegistered };
 Q_DECLARE_METATYPE(Handler)
 
+// What a drop handler does to the pane from inside its own event filter.
+enum class HandlerReaction { RemovesItsView, TakesThePaneDown };
+Q_DECLARE_METATYPE(HandlerReaction)
+
+// A drop handler that, asked about one kind of event, removes its view or the whole button
+// area before it answers yes.
+class IntrusiveHandler : public QObject
+{
+public:
+    QEvent::Type reactsTo = QEvent::DragEnter;
+    std::function<void()> reaction;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == reactsTo && reaction) {
+            auto run = reaction;
+            reaction = nullptr;
+            run();
+        }
+        return true;
+    }
+};
+
 class tst_ButtonDrag : public QObject
 {
     Q_OBJECT
@@ -118,6 +142,8 @@ private slots:
     void reorderDragPassesOverButtons();
     void outsideDragIsOfferedToTheHandler_data();
     void outsideDragIsOfferedToTheHandler();
+    void handlerMayRemoveThePaneWhileItDecides_data();
+    void handlerMayRemoveThePaneWhileItDecides();
     void reorderDropIsTakenWithoutTheHandler();
     void nullDropEventAsksNobody();
 };
@@ -404,6 +430,68 @@ void tst_ButtonDrag::outsideDragIsOfferedToTheHandler()
         QCOMPARE(watched, recording);
     QCOMPARE(recording->dropped, asked.contains(QEvent::Drop) ? QStringList{"payload"} : QStringList());
     delete recording;
+}
+
+void tst_ButtonDrag::handlerMayRemoveThePaneWhileItDecides_data()
+{
+    QTest::addColumn<int>("reactsTo");
+    QTest::addColumn<HandlerReaction>("reaction");
+
+    QTest::newRow("drag-enter, removes its view") << int(QEvent::DragEnter) << HandlerReaction::RemovesItsView;
+    QTest::newRow("drag-enter, takes the pane down") << int(QEvent::DragEnter) << HandlerReaction::TakesThePaneDown;
+    QTest::newRow("drop, removes its view") << int(QEvent::Drop) << HandlerReaction::RemovesItsView;
+    QTest::newRow("drop, takes the pane down") << int(QEvent::Drop) << HandlerReaction::TakesThePaneDown;
+}
+
+// The button and its frame outlive the handler's call, then go.
+void tst_ButtonDrag::handlerMayRemoveThePaneWhileItDecides()
+{
+    QFETCH(int, reactsTo);
+    QFETCH(HandlerReaction, reaction);
+
+    ViewColumn column;
+    auto *source = new TextSource(column.window());
+    const int columnHeight = column.window()->height();
+    source->setGeometry(0, columnHeight, 150, 30);
+    column.window()->resize(150, columnHeight + 30);
+    QVERIFY(column.show());
+
+    IntrusiveHandler handler;
+    handler.reactsTo = QEvent::Type(reactsTo);
+    CNavigatorHost *host = column.host();
+    handler.reaction = [host, reaction] {
+        if (reaction == HandlerReaction::RemovesItsView)
+            QVERIFY(host->removeView(viewId(QStringLiteral("B"))));
+        else
+            host->destroyFrame();
+    };
+    QVERIFY(host->registerDragDropHandler(&handler, viewId(QStringLiteral("B"))));
+    QPointer<CContentBtn> button = column.button(QStringLiteral("B"));
+    QPointer<CNavigatorFrame> frame = column.frame();
+
+    // In the window's coordinates: the frame may be gone before the drag ends.
+    QWidget *window = column.window();
+    const QPoint onB = frame->mapTo(window, column.rows().center(QStringLiteral("B")));
+    // A handler that reacted to the enter sees the drag go on over the rows below.
+    const QPoint end = onB + QPoint(1, reactsTo == QEvent::DragEnter ? 30 : 0);
+    RealInput input;
+    input.press(source, QPoint(20, 10))
+        .move(source, QPoint(20, 20))
+        .move(window, onB)
+        .move(window, onB + QPoint(1, 0))
+        .move(window, end)
+        .release(window, end);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+    QVERIFY(!handler.reaction);
+
+    QTRY_VERIFY(!button);
+    if (reaction == HandlerReaction::TakesThePaneDown) {
+        QTRY_VERIFY(!frame);
+        QVERIFY(host->getViewOrder().isEmpty());
+    } else {
+        QCOMPARE(column.rows().order(), (QStringList{"A", "C", "D"}));
+    }
 }
 
 void tst_ButtonDrag::reorderDropIsTakenWithoutTheHandler()
