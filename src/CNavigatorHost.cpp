@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
+#include <limits>
 #include <utility>
 
 #include "CContentBtn.h"
@@ -82,7 +83,9 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
         button->show();
         updateGeometry();
     }
-    ++primaryCount;
+    // The count may come from the store at any size; it must not wrap below zero.
+    if (primaryCount < std::numeric_limits<int>::max())
+        ++primaryCount;
     const int added = ++addedViewCount;
     viewButtons.append(button);
     // The host may take the pane down from its slot for the new order: nothing of this

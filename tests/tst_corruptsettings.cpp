@@ -147,8 +147,8 @@ private slots:
     void init();
     void cleanup();
 
-    void startsWithTheDefaults_data();
-    void startsWithTheDefaults();
+    void readsWhatItCanDefaultsTheRest_data();
+    void readsWhatItCanDefaultsTheRest();
     void largestCountThenAViewAdded();
     void unrelatedEntriesSurviveASave_data();
     void unrelatedEntriesSurviveASave();
@@ -269,7 +269,7 @@ QList<PaneProbe::Button> tst_CorruptSettings::rowsOf(const QList<QUuid> &order) 
     return rows;
 }
 
-void tst_CorruptSettings::startsWithTheDefaults_data()
+void tst_CorruptSettings::readsWhatItCanDefaultsTheRest_data()
 {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("contents");
@@ -385,7 +385,7 @@ void tst_CorruptSettings::startsWithTheDefaults_data()
 
 // The pane reads what it can and takes the defaults for the rest, then works on as usual
 // and saves over the store.
-void tst_CorruptSettings::startsWithTheDefaults()
+void tst_CorruptSettings::readsWhatItCanDefaultsTheRest()
 {
     QFETCH(bool, fileExists);
     QFETCH(QByteArray, contents);
@@ -454,10 +454,6 @@ void tst_CorruptSettings::startsWithTheDefaults()
 // not turn it into a count below zero.
 void tst_CorruptSettings::largestCountThenAViewAdded()
 {
-#ifdef NAVPANE_SANITIZED_BUILD
-    QSKIP("Adding a view to the largest stored count overflows an int inside the pane, which "
-          "aborts the undefined-behaviour sanitizer; the other builds show the outcome.");
-#endif
     writeStore(pluginSection + "P1\\viewsInPrimaryNavigator=" + QByteArray::number(std::numeric_limits<int>::max()) + "\n");
     if (QTest::currentTestFailed())
         return;
@@ -472,9 +468,6 @@ void tst_CorruptSettings::largestCountThenAViewAdded()
     QCOMPARE(pane.viewNavigation->addView(viewE, labelOf(viewE), QString(), QIcon(), false, {}), 5);
     const QList<QUuid> five = allViews + QList<QUuid>{viewE};
     pane.viewNavigation->reOrderViews(five);
-    QEXPECT_FAIL("", "CNavigatorHost::addView adds 1 to the primary count without a bound: the largest int "
-                     "wraps to the smallest, and every button placed afterwards is minimized",
-                 Continue);
     QCOMPARE(fullModeButtons(), 5);
     QCOMPARE(pane.viewNavigation->getViewOrder(), five);
 }

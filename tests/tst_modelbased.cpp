@@ -1,25 +1,29 @@
 // Random sequences of host calls on the loaded pane, each step checked against a reference
 // model (tests/support/PaneModel) of what the pane must answer, emit, show and store.
 //
-// Every run uses its own settings sandbox and window. The host calls go through the five
-// interfaces and the plug-in object's public slots, the slots reached through connections
-// from a host-side object as a real host makes them. Steps: views added (repeated ids, drag
-// locks, the null id), removed, updated, reordered with random lists (unknown and repeated
-// ids), selected; phones switched (the host's old id not always the one it selected; ids with
-// slashes, empty ones and ones that the store's key rules change); user
-// ordering allowed and forbidden; controls added (hosted or not, null), shown, hidden,
-// removed, and deleted or taken back by their owners; drop handlers registered,
-// unregistered and deleted; the window hidden and shown; and the plug-in object taken down
-// (uninitialize, then delete, or delete alone) and a new one brought up on the same store,
-// with calls made before initialize and after uninitialize as well. After every step the
-// answers, the viewOrderChanged and buttonsSelected emissions, the first trace line, the
-// view order, the buttons (texts, tool tips, check state, and their rows when shown), the
-// store below the plug-in's group, the hosted controls (ids, controlVisible, parents,
-// visibility) are compared with the model.
+// Every run has its own settings sandbox and host window. The calls go through the five
+// interfaces and the plug-in object's public slots, which a host-side object reaches through
+// connections as a real host makes them:
+// - views added (repeated ids, drag locks, the null id, empty labels), removed, updated,
+//   reordered with random lists (unknown and repeated ids, now and then hundreds of them),
+//   selected;
+// - phones switched, the old id the host passes not always the one it selected; ids with
+//   slashes, the empty one, and ones that the store's key rules change;
+// - user ordering allowed and forbidden;
+// - controls added (hosted or not, null, hosted twice), shown, hidden, removed, and deleted
+//   or taken out of the pane by their owners, removed first or not;
+// - drop handlers registered (also null ones), unregistered, and deleted by their owners;
+// - the window hidden and shown;
+// - the plug-in object taken down (uninitialize then delete, or delete alone) and a new one
+//   brought up on the same store, with calls made before initialize and after uninitialize.
+// After every step the answers, the viewOrderChanged and buttonsSelected emissions, the first
+// trace line, the view order, the buttons (texts, tool tips, check state, and their rows while
+// shown), the store below the plug-in's group, and the hosted controls (controlVisible for
+// every id, parents, visibility) are compared with the model; at the end of a run, the file.
 //
 // Budget: NAVPANE_MODEL_SEEDS fixed seeds (default 8: seeds 1 to 8) of NAVPANE_MODEL_STEPS
-// steps each (default 400), plus one more seed: NAVPANE_MODEL_SEED when it is set, otherwise a
-// fresh one, named in the row. A failure prints its seed, step and description, the steps
+// steps each (default 400), plus one more seed: NAVPANE_MODEL_SEED when it is set, otherwise
+// a fresh one, named in the row. A failure prints its seed, step and description, the steps
 // before it, and the environment that replays it. A long run by hand:
 //     NAVPANE_MODEL_SEEDS=200 NAVPANE_MODEL_STEPS=5000 ./tst_modelbased
 // NAVPANE_MODEL_LOG=1 prints every step as it runs (to find the step of a crash).
@@ -163,7 +167,7 @@ public:
 private:
     enum Action {
         AddView, RemoveView, UpdateView, ReOrderViews, SelectView, SelectPhone, AllowOrdering,
-        ShowViewIcon, AddControl, ShowControl, RemoveControl, OwnerDeletesControl,
+        ShowViewIcon, AddControl, ShowControl, RemoveControl, OwnerDeletesControl, OwnerTakesBackControl,
         RegisterHandler, UnregisterHandler, OwnerDeletesHandler, ToggleWindow,
         Initialize, Uninitialize, DeleteWithoutUninitialize, DeleteAndLoadAgain,
     };
@@ -192,7 +196,8 @@ private:
     QIcon pickIcon() { return chance(50) ? viewIcon : QIcon(); }
     QMap<qint32, QMovie *> pickMovies();
     int pickControlId();
-    int pickLiveControl(bool outsideThePaneOnly);
+    enum Where { Anywhere, InThePane, OutsideThePane };
+    int pickLiveControl(Where where);
     QObject *pickHandler();
 
     LoadedPlugin &plugin;
@@ -313,14 +318,16 @@ ModelRun::Action ModelRun::pickAction()
     static const QList<Weighted> withPane{
         {AddView, 18}, {RemoveView, 6}, {UpdateView, 5}, {ReOrderViews, 10}, {SelectView, 8},
         {SelectPhone, 9}, {AllowOrdering, 2}, {ShowViewIcon, 1}, {AddControl, 7}, {ShowControl, 5},
-        {RemoveControl, 5}, {OwnerDeletesControl, 2}, {RegisterHandler, 4}, {UnregisterHandler, 3},
-        {OwnerDeletesHandler, 1}, {ToggleWindow, 3}, {Uninitialize, 1}, {DeleteWithoutUninitialize, 1},
+        {RemoveControl, 5}, {OwnerDeletesControl, 2}, {OwnerTakesBackControl, 1}, {RegisterHandler, 4},
+        {UnregisterHandler, 3}, {OwnerDeletesHandler, 1}, {ToggleWindow, 3}, {Uninitialize, 1},
+        {DeleteWithoutUninitialize, 1},
     };
     // Without a pane the host mostly brings one up; the rest are calls that must find none.
     static const QList<Weighted> withoutPane{
         {AddView, 2}, {RemoveView, 1}, {UpdateView, 1}, {ReOrderViews, 2}, {SelectView, 1},
         {SelectPhone, 2}, {AllowOrdering, 1}, {ShowViewIcon, 1}, {AddControl, 2}, {ShowControl, 1},
         {RemoveControl, 1}, {RegisterHandler, 1}, {UnregisterHandler, 1}, {ToggleWindow, 1},
+        {Uninitialize, 1},
     };
     QList<Weighted> menu = model.hasPane() ? withPane : withoutPane;
     if (model.stage() == PaneModel::Constructed)
@@ -376,7 +383,8 @@ void ModelRun::perform(Action action)
     }
     case ReOrderViews: {
         const QList<QUuid> order = pickOrder();
-        description = QStringLiteral("reOrderViews %1").arg(namesOf(order));
+        description = order.size() > 20 ? QStringLiteral("reOrderViews of %1 ids").arg(order.size())
+                                         : QStringLiteral("reOrderViews %1").arg(namesOf(order));
         expectedTrace = QStringLiteral("CNavigator::reOrderViews()");
         pane.viewNavigation->reOrderViews(order);
         model.reOrderViews(order);
@@ -416,8 +424,11 @@ void ModelRun::perform(Action action)
     }
     case AddControl: {
         int control = -1;
-        if (!chance(10)) {
-            control = chance(40) ? pickLiveControl(true) : -1;
+        if (chance(8)) {
+            // The host hosts a control that the pane holds already, maybe for another view.
+            control = pickLiveControl(Anywhere);
+        } else if (!chance(10)) {
+            control = chance(40) ? pickLiveControl(OutsideThePane) : -1;
             if (control < 0) {
                 int alive = 0;
                 for (const QPointer<QWidget> &widget : std::as_const(controls))
@@ -427,7 +438,7 @@ void ModelRun::perform(Action action)
                     controls.append(new QLineEdit);
                     controls.last()->setObjectName(QStringLiteral("c%1").arg(control));
                 } else {
-                    control = pickLiveControl(true);
+                    control = pickLiveControl(OutsideThePane);
                 }
             }
         }
@@ -475,12 +486,22 @@ void ModelRun::perform(Action action)
         break;
     }
     case OwnerDeletesControl: {
-        const int control = pickLiveControl(false);
+        const int control = pickLiveControl(Anywhere);
         description = control >= 0 ? QStringLiteral("owner deletes c%1 without removing it").arg(control)
                                    : QStringLiteral("owner has no control to delete");
         if (control >= 0) {
             delete controls.at(control).data();
             model.deleteControl(control);
+        }
+        break;
+    }
+    case OwnerTakesBackControl: {
+        const int control = pickLiveControl(InThePane);
+        description = control >= 0 ? QStringLiteral("owner takes c%1 out of the pane without removing it").arg(control)
+                                   : QStringLiteral("owner has no control in the pane to take back");
+        if (control >= 0) {
+            controls.at(control)->setParent(nullptr);
+            model.takeBackControl(control);
         }
         break;
     }
@@ -516,7 +537,8 @@ void ModelRun::perform(Action action)
         if (windowShown) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            // Showing lays the buttons out before show() returns.
+            // Qt activates the layouts of a window it shows before show() returns, so the
+            // buttons are laid out already when the step is checked.
             model.layoutPass();
             laidOutInStep = true;
         } else {
@@ -539,14 +561,10 @@ void ModelRun::perform(Action action)
         model.uninitialize();
         break;
     case DeleteWithoutUninitialize:
-        description = QStringLiteral("host deletes the plug-in object without uninitialize, loads a new one");
-        expectedTrace = QStringLiteral("CNavigator::~CNavigator()");
-        deleteObject();
-        if (!QTest::currentTestFailed())
-            createObject();
-        break;
     case DeleteAndLoadAgain:
-        description = QStringLiteral("host deletes the plug-in object, loads a new one");
+        description = action == DeleteAndLoadAgain
+                          ? QStringLiteral("host deletes the plug-in object, loads a new one")
+                          : QStringLiteral("host deletes the plug-in object without uninitialize, loads a new one");
         expectedTrace = QStringLiteral("CNavigator::~CNavigator()");
         deleteObject();
         if (!QTest::currentTestFailed())
@@ -567,7 +585,7 @@ void ModelRun::createObject()
     buttonsSpy = std::make_unique<QSignalSpy>(object, SIGNAL(buttonsSelected(QUuid)));
     chosenSpy = std::make_unique<QSignalSpy>(object, SIGNAL(viewSelected(QUuid,QStringList,qint32)));
     propertiesSpy = std::make_unique<QSignalSpy>(object, SIGNAL(showProperties(QUuid,qint32)));
-    QVERIFY(orderSpy->isValid());
+    QVERIFY(orderSpy->isValid() && buttonsSpy->isValid() && chosenSpy->isValid() && propertiesSpy->isValid());
 
     QVERIFY(QObject::connect(&host, SIGNAL(viewIconUpdated(QUuid,QString,QString,QIcon,QMap<qint32,QMovie*>)), object,
                              SLOT(onViewIconUpdated(QUuid,QString,QString,QIcon,QMap<qint32,QMovie*>))));
@@ -759,8 +777,10 @@ void ModelRun::checkControlWidgets()
             QVERIFY2(control->isVisible() == (expected.shown && windowShown),
                      qPrintable(name + (control->isVisible() ? QStringLiteral(" is visible") : QStringLiteral(" is not visible"))));
         } else {
+            // A control out of the pane that the pane still shows is a window of its own.
             QVERIFY2(!control->parentWidget(), qPrintable(name + QStringLiteral(" has a parent")));
-            QVERIFY2(!control->isVisible(), qPrintable(name + QStringLiteral(" is visible")));
+            QVERIFY2(control->isHidden() == !expected.shown,
+                     qPrintable(name + (expected.shown ? QStringLiteral(" is hidden") : QStringLiteral(" is not hidden"))));
         }
     }
 }
@@ -819,7 +839,8 @@ QList<QUuid> ModelRun::pickOrder()
             order.swapItemsAt(i, int(rng.bounded(i + 1)));
         return order;
     }
-    const int length = int(rng.bounded(8));
+    // Now and then a long list, mostly of ids no view carries.
+    const int length = chance(3) ? 200 + int(rng.bounded(300)) : int(rng.bounded(8));
     for (int i = 0; i < length; ++i) {
         if (!order.isEmpty() && chance(20))
             order.append(order.at(int(rng.bounded(int(order.size())))));
@@ -860,13 +881,13 @@ int ModelRun::pickControlId()
     return model.nextControlId() + 100;
 }
 
-// A live control, or -1: any, or only one that is not in the pane.
-int ModelRun::pickLiveControl(bool outsideThePaneOnly)
+// A live control, or -1 when there is none where asked.
+int ModelRun::pickLiveControl(Where where)
 {
     QList<int> candidates;
     for (int i = 0; i < controls.size(); ++i) {
         const PaneModel::Control &control = model.controls().at(i);
-        if (control.alive && (!outsideThePaneOnly || !control.inPane))
+        if (control.alive && (where == Anywhere || control.inPane == (where == InThePane)))
             candidates.append(i);
     }
     return candidates.isEmpty() ? -1 : candidates.at(int(rng.bounded(int(candidates.size()))));

@@ -174,7 +174,6 @@ int PaneModel::addControl(int control, const QUuid &view, bool hostInPane)
     Control &added = allControls[control];
     added.inPane = true;
     added.shown = false;
-    added.handedBack = false;
     controlsByView.insert(view, control);
     viewsByControlId.insert(nextId, view);
     handedOut.append(nextId);
@@ -192,8 +191,6 @@ int PaneModel::removeControl(int controlId)
         current = -1;
     controlsByView.remove(view);
     viewsByControlId.remove(controlId);
-    if (control >= 0)
-        allControls[control].handedBack = true;
     return control;
 }
 
@@ -225,13 +222,15 @@ void PaneModel::deleteControl(int control)
     allControls[control].alive = false;
 }
 
-// Taking a widget out of its parent hides it.
+// Taking a widget out of its parent hides it; one without a parent keeps its state. The
+// container may still show or hide it later, as a window of its own then.
 void PaneModel::takeBackControl(int control)
 {
     Control &taken = allControls[control];
+    if (!taken.inPane)
+        return;
     taken.inPane = false;
     taken.shown = false;
-    taken.handedBack = false;
 }
 
 bool PaneModel::registerDragDropHandler(const QUuid &id) const

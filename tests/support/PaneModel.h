@@ -31,12 +31,11 @@ public:
     struct Control
     {
         bool alive = true;
-        // A Qt child of the pane's control container (hosted, or handed back but left there).
+        // A Qt child of the pane's control container (hosted, or handed back but left there);
+        // otherwise a widget without a parent.
         bool inPane = false;
         // Not explicitly hidden.
         bool shown = false;
-        // Handed back by removeControl while still in the pane.
-        bool handedBack = false;
     };
 
     static QString phoneKey(const QString &phone, const QString &key);
@@ -69,7 +68,7 @@ public:
     int removeControl(int controlId);
     void showControl(int controlId, bool show);
     bool controlVisible(int controlId) const;
-    // What a control's owner does with it.
+    // What a control's owner does with it, removed or not: the pane may still hold it.
     void deleteControl(int control);
     void takeBackControl(int control);
     const QList<Control> &controls() const { return allControls; }

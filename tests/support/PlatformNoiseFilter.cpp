@@ -5,7 +5,8 @@
 namespace {
 PlatformNoiseFilter *activeFilter = nullptr;
 QtMessageHandler passOn = nullptr;
-const char noise[] = "This plugin does not support propagateSizeHints()";
+const char sizeHintsNoise[] = "This plugin does not support propagateSizeHints()";
+const char setParentNoise[] = "This plugin does not support setParent!";
 }
 
 PlatformNoiseFilter::PlatformNoiseFilter()
@@ -25,7 +26,7 @@ PlatformNoiseFilter::~PlatformNoiseFilter()
 
 void PlatformNoiseFilter::handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message == QLatin1String(noise))
+    if (type == QtWarningMsg && (message == QLatin1String(sizeHintsNoise) || message == QLatin1String(setParentNoise)))
         return;
     if (passOn)
         passOn(type, context, message);

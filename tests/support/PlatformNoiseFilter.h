@@ -3,10 +3,11 @@
 
 #include <QtGlobal>
 
-// Drops the warning that the offscreen platform writes on every layout of a shown window
-// ("This plugin does not support propagateSizeHints()"): it says nothing about the pane, and
-// a test that shows thousands of layouts would bury every other message under it. Every
-// other message passes on unchanged. One filter is active at a time; make it before any
+// Drops the two warnings that the offscreen platform writes on every layout of a shown
+// window ("This plugin does not support propagateSizeHints()") and whenever a shown window
+// becomes a child widget or the other way round ("This plugin does not support setParent!"):
+// they say nothing about the pane, and a test that does this thousands of times would bury
+// every other message under them. Every other message passes on unchanged. One filter is active at a time; make it before any
 // TraceCapture, which then passes its warnings through it.
 class PlatformNoiseFilter
 {
