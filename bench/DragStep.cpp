@@ -60,10 +60,15 @@ std::optional<Sampling::Medians> DragStep::sampleDuringDrag(int samples)
         gapText = QStringLiteral("the frame's drag put no placeholder in the layout");
         return {};
     }
+    const QLayoutItem *itemAbove = frameLayout->itemAt(placeholderIndex + 1);
+    if (!itemAbove) {
+        gapText = QStringLiteral("the frame's drag put the placeholder in the top row");
+        return {};
+    }
     frameLayout->activate();
     // Rows keep their places while items move through them.
     const QPoint placeholderRow = frameLayout->itemAt(placeholderIndex)->geometry().center();
-    const QPoint rowAbove = frameLayout->itemAt(placeholderIndex + 1)->geometry().center();
+    const QPoint rowAbove = itemAbove->geometry().center();
     enterRow(rowAbove);
     const bool movedUp = frameLayout->indexOf(placeholder) == placeholderIndex + 1;
     enterRow(placeholderRow);

@@ -16,9 +16,10 @@ class CNavigatorFrame;
 class CNavigatorHost;
 
 // One placeholder move of a running reorder drag in the pane's button area, beside one layout
-// pass of the peer's column. The pane's half runs inside the navigator frame's own drag, the
-// only way for a drag event to have the frame as its source; that takes a platform that runs
-// a drag loop, such as minimal (offscreen does not).
+// pass of the peer's column. The pane's half runs inside the navigator frame's own drag: only
+// then does a drag event name the frame as its source, and only then is the frame's own
+// placeholder, the one its enter handling moves, in a row. That takes a platform that runs a
+// drag loop, such as minimal (offscreen does not).
 class DragStep
 {
 public:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <malloc.h>
 #include <time.h>
+#include <vector>
 
 namespace Sampling {
 
@@ -52,23 +53,29 @@ double median(QList<double> values)
     return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
 
+QList<double> interleaved(int samples, const QList<std::function<double()>> &measurements)
+{
+    for (const std::function<double()> &measurement : measurements)
+        measurement();
+    const int count = int(measurements.size());
+    std::vector<QList<double>> taken(measurements.size());
+    for (int round = 0; round < samples; ++round) {
+        for (int i = 0; i < count; ++i) {
+            const int next = round % 2 ? count - 1 - i : i;
+            taken[next].append(measurements.at(next)());
+        }
+    }
+    QList<double> medians;
+    for (const QList<double> &values : taken)
+        medians.append(median(values));
+    return medians;
+}
+
 Medians interleaved(int samples, const std::function<double()> &pane,
                     const std::function<double()> &peer)
 {
-    pane();
-    peer();
-    QList<double> paneSamples;
-    QList<double> peerSamples;
-    for (int i = 0; i < samples; ++i) {
-        if (i % 2) {
-            peerSamples.append(peer());
-            paneSamples.append(pane());
-        } else {
-            paneSamples.append(pane());
-            peerSamples.append(peer());
-        }
-    }
-    return {median(paneSamples), median(peerSamples)};
+    const QList<double> medians = interleaved(samples, {pane, peer});
+    return {medians.at(0), medians.at(1)};
 }
 
 }

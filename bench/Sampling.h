@@ -31,8 +31,10 @@ struct Medians
     double peer = 0;
 };
 
-// Takes the samples of the two in turn, each going first every other time, so that a slow
-// phase of the machine falls on both alike. A first round, not counted, warms caches up.
+// Takes one sample of each measurement in turn, in reverse order every other round, so that a
+// slow phase of the machine falls on all of them alike, and gives the median of each. A first
+// round, not counted, warms caches up.
+QList<double> interleaved(int samples, const QList<std::function<double()>> &measurements);
 Medians interleaved(int samples, const std::function<double()> &pane,
                     const std::function<double()> &peer);
 

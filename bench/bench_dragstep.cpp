@@ -10,6 +10,8 @@
 
 int main(int argc, char **argv)
 {
+    // The one platform at hand that runs Qt's drag loop without a display.
+    qputenv("QT_QPA_PLATFORM", "minimal");
     QApplication app(argc, argv);
     QApplication::setStyle(new BenchStyle);
     // The pane writes trace lines: printing them would be timed too.

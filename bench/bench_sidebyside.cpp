@@ -3,12 +3,15 @@
 // the pane, as ratios pane / peer. --smoke runs every measurement once at a few views.
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWidget>
 #include <memory>
+#include <utility>
 
 #include "BenchStyle.h"
 #include "CPaneLoader.h"
@@ -50,10 +53,15 @@ struct Row
     QString note;
 };
 
-// The costs of one operation at each size, for its growth.
+// The medians of one operation at each size, which give its growth.
 struct Series
 {
+    // Records the medians at views and makes their line.
+    Row add(int views, const Sampling::Medians &medians);
+    Row growth() const;
+
     QString operation;
+    double target = 0;
     QList<int> sizes;
     QList<Sampling::Medians> costs;
 };
@@ -70,33 +78,48 @@ QString formatBytes(double bytes)
     return QStringLiteral("%1 KiB").arg(bytes / 1024, 0, 'f', 0);
 }
 
-Row timeRow(const QString &operation, int views, const Sampling::Medians &medians, double target)
+Row Series::add(int views, const Sampling::Medians &medians)
 {
+    sizes.append(views);
+    costs.append(medians);
     return {operation, QString::number(views), formatTime(medians.pane), formatTime(medians.peer),
             medians.pane / medians.peer, target, QString()};
 }
 
 // The growth of the pane's cost from the second largest size to the largest; the peer's for
 // comparison.
-Row growthRow(const Series &series)
+Row Series::growth() const
 {
-    const int last = int(series.sizes.size()) - 1;
-    const Sampling::Medians &from = series.costs.at(last - 1);
-    const Sampling::Medians &to = series.costs.at(last);
-    return {series.operation + QStringLiteral(" growth"),
-            QStringLiteral("%1 to %2").arg(series.sizes.at(last - 1)).arg(series.sizes.at(last)),
+    const int last = int(sizes.size()) - 1;
+    const Sampling::Medians &from = costs.at(last - 1);
+    const Sampling::Medians &to = costs.at(last);
+    return {operation + QStringLiteral(" growth"),
+            QStringLiteral("%1 to %2").arg(sizes.at(last - 1)).arg(sizes.at(last)),
             QStringLiteral("x%1").arg(to.pane / from.pane, 0, 'f', 1),
             QStringLiteral("x%1").arg(to.peer / from.peer, 0, 'f', 1), to.pane / from.pane,
             growthTarget, QString()};
 }
 
-double buildSample(const std::function<std::unique_ptr<Column>()> &makeColumn, const Views &views)
+using ColumnFactory = std::function<std::unique_ptr<Column>()>;
+
+double buildSample(const ColumnFactory &makeColumn, const Views &views)
 {
     const std::unique_ptr<Column> column = makeColumn();
     return Sampling::timePerCall(1, [&] { column->build(views); });
 }
 
-double heapSample(const std::function<std::unique_ptr<Column>()> &makeColumn, const Views &views)
+// The operation on a column built for the sample, once untimed to warm caches up.
+double operationSample(const ColumnFactory &makeColumn, const Views &views, void (Column::*operation)())
+{
+    const std::unique_ptr<Column> column = makeColumn();
+    column->build(views);
+    const int calls = Sampling::callsPerSample(int(views.ids.size()));
+    const auto call = [&] { (column.get()->*operation)(); };
+    Sampling::timePerCall(calls, call);
+    return Sampling::timePerCall(calls, call);
+}
+
+double heapSample(const ColumnFactory &makeColumn, const Views &views)
 {
     const std::unique_ptr<Column> column = makeColumn();
     const qint64 before = Sampling::heapInUse();
@@ -104,14 +127,13 @@ double heapSample(const std::function<std::unique_ptr<Column>()> &makeColumn, co
     return double(Sampling::heapInUse() - before);
 }
 
-QString runChild(const QString &program, const QStringList &arguments,
-                 const QProcessEnvironment &environment)
+QString runChild(const QString &program, const QStringList &arguments)
 {
     QProcess child;
-    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(program, arguments);
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0)
         qFatal("%s %s failed", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
     return QString::fromLatin1(child.readAllStandardOutput());
 }
@@ -119,8 +141,7 @@ QString runChild(const QString &program, const QStringList &arguments,
 double loadSample(const char *module)
 {
     const QString output = runChild(QCoreApplication::applicationFilePath(),
-                                    {QLatin1String(loadChildFlag), QLatin1String(module)},
-                                    QProcessEnvironment::systemEnvironment());
+                                    {QLatin1String(loadChildFlag), QLatin1String(module)});
     return output.toDouble();
 }
 
@@ -128,6 +149,11 @@ double loadSample(const char *module)
 // interfaces and initializing it; the CPU time of that goes to standard output.
 int loadChild(const QString &module)
 {
+    // A host loads its plug-ins with its window up: Qt has set up fonts and style by then.
+    QWidget hostWindow;
+    hostWindow.show();
+    QCoreApplication::processEvents();
+
     const bool pane = module == QLatin1String(paneModule);
     std::unique_ptr<QPluginLoader> loader;
     QObject *object = nullptr;
@@ -153,93 +179,101 @@ int loadChild(const QString &module)
     return 0;
 }
 
-// The drag step runs in a program of its own, on the minimal platform, the only one at hand with
-// a drag loop. That program links the pane's classes, and with them libraries that would else
-// be loaded already when this one measures loading the module.
+// The drag step runs in a program of its own, on a platform with a drag loop. That program links
+// the pane's classes, and with them libraries that would else be loaded already when this one
+// measures loading the module.
 QList<Row> dragRows(const Plan &plan, Series *series)
 {
     QStringList arguments{QString::number(plan.samples)};
     const QList<int> sizes = plan.sizes.mid(plan.sizes.size() - 2);
     for (int count : sizes)
         arguments << QString::number(count);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
-    const QStringList lines = runChild(QStringLiteral(NAVPANE_DRAGSTEP_PROGRAM), arguments, environment)
+    const QStringList lines = runChild(QStringLiteral(NAVPANE_DRAGSTEP_PROGRAM), arguments)
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
     QList<Row> rows;
     for (const QString &line : lines) {
         const QStringList fields = line.split(QLatin1Char(' '));
         if (fields.value(1) == QLatin1String("gap")) {
-            rows.append({series->operation, fields.value(0), QString(), QString(), 0, dragTarget,
+            rows.append({series->operation, fields.value(0), QString(), QString(), 0, series->target,
                          QStringLiteral("not measured: ") + fields.mid(2).join(QLatin1Char(' '))});
-            continue;
+        } else {
+            rows.append(series->add(fields.value(0).toInt(),
+                                    {fields.value(1).toDouble(), fields.value(2).toDouble()}));
         }
-        const Sampling::Medians medians{fields.value(1).toDouble(), fields.value(2).toDouble()};
-        series->sizes.append(fields.value(0).toInt());
-        series->costs.append(medians);
-        rows.append(timeRow(series->operation, fields.value(0).toInt(), medians, dragTarget));
     }
+    return rows;
+}
+
+Row loadRow(const Plan &plan)
+{
+    const Sampling::Medians loads = Sampling::interleaved(
+        plan.samples, [] { return loadSample(paneModule); }, [] { return loadSample(emptyModule); });
+    return {QStringLiteral("load"), QString(), formatTime(loads.pane),
+            formatTime(loads.peer) + QStringLiteral(" (empty module)"), loads.pane / loads.peer,
+            loadTarget, QString()};
+}
+
+Row memoryRow(const Plan &plan, const ColumnFactory &makePane, const ColumnFactory &makePeer)
+{
+    const int count = plan.sizes.last();
+    const Views views(count);
+    const Sampling::Medians heap = Sampling::interleaved(
+        plan.samples, [&] { return heapSample(makePane, views); },
+        [&] { return heapSample(makePeer, views); });
+    Row row{QStringLiteral("memory"), QString::number(count), formatBytes(heap.pane),
+            formatBytes(heap.peer), heap.pane / heap.peer, memoryTarget, QString()};
+    if (heap.peer <= 0)
+        row.note = QStringLiteral("not measured: no heap statistics (a sanitizer's allocator?)");
+    return row;
+}
+
+// The medians of pane and peer at each size, whose measurements come in that order.
+QList<Row> sideBySide(Series *series, const Plan &plan,
+                      const QList<std::function<double()>> &measurements)
+{
+    const QList<double> medians = Sampling::interleaved(plan.samples, measurements);
+    QList<Row> rows;
+    for (int i = 0; i < plan.sizes.size(); ++i)
+        rows << series->add(plan.sizes.at(i), {medians.at(2 * i), medians.at(2 * i + 1)});
     return rows;
 }
 
 QList<Row> measure(const Plan &plan, QPluginLoader &loader)
 {
-    const auto makePane = [&loader] { return std::make_unique<PaneColumn>(loader); };
-    const auto makePeer = [] { return std::make_unique<PeerColumn>(); };
-    QList<Row> rows;
-    Series build{QStringLiteral("build"), {}, {}};
-    Series relayout{QStringLiteral("relayout"), {}, {}};
-    Series reorder{QStringLiteral("reorder"), {}, {}};
-    Series drag{QStringLiteral("drag step"), {}, {}};
+    const ColumnFactory makePane = [&loader] { return std::make_unique<PaneColumn>(loader); };
+    const ColumnFactory makePeer = [] { return std::make_unique<PeerColumn>(); };
+    Series build{QStringLiteral("build"), buildTarget, {}, {}};
+    Series relayout{QStringLiteral("relayout"), layoutTarget, {}, {}};
+    Series reorder{QStringLiteral("reorder"), layoutTarget, {}, {}};
+    Series drag{QStringLiteral("drag step"), dragTarget, {}, {}};
 
-    for (int count : plan.sizes) {
-        const Views views(count);
-        const Sampling::Medians builds = Sampling::interleaved(
-            plan.samples, [&] { return buildSample(makePane, views); },
-            [&] { return buildSample(makePeer, views); });
-        rows.append(timeRow(build.operation, count, builds, buildTarget));
-        build.sizes.append(count);
-        build.costs.append(builds);
-
-        PaneColumn pane(loader);
-        pane.build(views);
-        PeerColumn peer;
-        peer.build(views);
-        const int calls = Sampling::callsPerSample(count);
-        const Sampling::Medians relayouts = Sampling::interleaved(
-            plan.samples, [&] { return Sampling::timePerCall(calls, [&] { pane.relayout(); }); },
-            [&] { return Sampling::timePerCall(calls, [&] { peer.relayout(); }); });
-        rows.append(timeRow(relayout.operation, count, relayouts, layoutTarget));
-        relayout.sizes.append(count);
-        relayout.costs.append(relayouts);
-
-        const Sampling::Medians reorders = Sampling::interleaved(
-            plan.samples, [&] { return Sampling::timePerCall(calls, [&] { pane.reverseOrder(); }); },
-            [&] { return Sampling::timePerCall(calls, [&] { peer.reverseOrder(); }); });
-        rows.append(timeRow(reorder.operation, count, reorders, layoutTarget));
-        reorder.sizes.append(count);
-        reorder.costs.append(reorders);
+    // All sizes are sampled in the same rounds, so that the growth from one to the next is
+    // measured as evenly as the ratios. The plug-in object is one per process, so every sample
+    // gets a column of its own.
+    QList<Views> views;
+    for (int count : plan.sizes)
+        views.append(Views(count));
+    QList<std::function<double()>> builds;
+    QList<std::function<double()>> relayouts;
+    QList<std::function<double()>> reorders;
+    for (const Views &shown : std::as_const(views)) {
+        for (const ColumnFactory *make : {&makePane, &makePeer}) {
+            builds << [&shown, make] { return buildSample(*make, shown); };
+            relayouts << [&shown, make] { return operationSample(*make, shown, &Column::relayout); };
+            reorders << [&shown, make] {
+                return operationSample(*make, shown, &Column::reverseOrder);
+            };
+        }
     }
-    rows.append(dragRows(plan, &drag));
 
-    const Sampling::Medians loads = Sampling::interleaved(
-        plan.samples, [] { return loadSample(paneModule); }, [] { return loadSample(emptyModule); });
-    rows.append({QStringLiteral("load"), QString(), formatTime(loads.pane),
-                 formatTime(loads.peer) + QStringLiteral(" (empty module)"), loads.pane / loads.peer,
-                 loadTarget, QString()});
-
-    const int largest = plan.sizes.last();
-    const Views views(largest);
-    const Sampling::Medians heap = Sampling::interleaved(
-        plan.samples, [&] { return heapSample(makePane, views); },
-        [&] { return heapSample(makePeer, views); });
-    rows.append({QStringLiteral("memory"), QString::number(largest), formatBytes(heap.pane),
-                 formatBytes(heap.peer), heap.pane / heap.peer, memoryTarget, QString()});
-
+    QList<Row> rows = sideBySide(&build, plan, builds);
+    rows << sideBySide(&relayout, plan, relayouts);
+    rows << sideBySide(&reorder, plan, reorders);
+    rows << dragRows(plan, &drag) << loadRow(plan) << memoryRow(plan, makePane, makePeer);
     for (const Series *series : {&build, &relayout, &reorder, &drag}) {
         if (series->sizes.size() >= 2)
-            rows.append(growthRow(*series));
+            rows << series->growth();
     }
     return rows;
 }
@@ -247,8 +281,10 @@ QList<Row> measure(const Plan &plan, QPluginLoader &loader)
 void print(const QList<Row> &rows, const Plan &plan)
 {
     QTextStream out(stdout);
-    out << "Medians of " << plan.samples << " samples, CPU time of the benchmark's thread; "
-        << "ratio: pane / peer, for growth the pane's own.\n\n";
+    out << "Qt " << qVersion() << ", " << QGuiApplication::platformName()
+        << " (drag step: minimal); medians of " << plan.samples
+        << " samples of the CPU time of the benchmark's thread; ratio: pane / peer, for growth the"
+        << " pane's own.\n\n";
     out << "| operation | views | pane | peer | ratio | target | met |\n";
     out << "|---|--:|--:|--:|--:|--:|---|\n";
     const Row *worst = nullptr;
@@ -266,7 +302,8 @@ void print(const QList<Row> &rows, const Plan &plan)
     }
     if (worst) {
         const QString where = (worst->operation + QLatin1Char(' ') + worst->views).trimmed();
-        out << "\nWorst ratio: " << QString::number(worst->ratio, 'f', 2) << " (" << where << ")" << Qt::endl;
+        out << "\nWorst ratio: " << QString::number(worst->ratio, 'f', 2) << " (" << where << ")"
+            << Qt::endl;
     }
 }
 }
