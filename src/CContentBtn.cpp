@@ -1,6 +1,7 @@
 #include "CContentBtn.h"
 
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QDragEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "Trace.h"
 
 namespace {
+const char styleRoleProperty[] = "com_varda_qstyleRole";
 // Asked of the button's style; a style that knows it names the style that draws view buttons.
 const QStyle::StyleHint buttonStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 20);
 const int fullModeMaximumWidth = 1000;
@@ -135,6 +137,11 @@ void CContentBtn::setMode(int mode)
     storeMode(mode);
 }
 
+QString CContentBtn::styleRole() const
+{
+    return currentStyleRole;
+}
+
 QPixmap CContentBtn::dragPixmap()
 {
     const int border = mode() == MinimizedMode ? 1 : 4;
@@ -159,6 +166,20 @@ void CContentBtn::onClicked()
 {
     trace(QStringLiteral("CContentBtn::onClicked ") + labelText());
     emit viewChosen(viewId());
+}
+
+bool CContentBtn::event(QEvent *event)
+{
+    // Every change of a dynamic property is announced here, whoever makes it, so the frame
+    // layout can compare the role with this copy on every pass instead of asking the property
+    // system for it, which searches all of the button's properties by name. A role that is no
+    // string reads as none, so that the layout writes it again.
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == styleRoleProperty) {
+        const QVariant role = property(styleRoleProperty);
+        currentStyleRole = role.userType() == QMetaType::QString ? role.toString() : QString();
+    }
+    return QPushButton::event(event);
 }
 
 void CContentBtn::mousePressEvent(QMouseEvent *event)

@@ -43,6 +43,9 @@ public:
     virtual bool removeDropHandler();
 
     void setMode(int mode);
+    // The button's com_varda_qstyleRole property while it is a string, kept up to date whoever
+    // sets it; empty otherwise.
+    QString styleRole() const;
     QPixmap dragPixmap();
     QPoint dragHotSpot();
     // Deletes the button at once, or, while a drag from outside is over it, hides it and
@@ -58,6 +61,7 @@ public slots:
     virtual void onClicked();
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -77,6 +81,7 @@ private:
     QUuid storedViewId;
     QMap<qint32, QMovie *> storedAnimatedIcons;
     int displayMode = MinimizedMode;
+    QString currentStyleRole;
     QPoint pressPosition;
     // Set by a left press and spent by the drag it starts.
     bool dragArmed = false;

@@ -14,16 +14,20 @@ const int defaultRowHeight = 22;
 const int minimumRowWidth = 120;
 const char styleRoleProperty[] = "com_varda_qstyleRole";
 
-// Where row i of count stands, for the style role; row 0 is the bottom one.
-QString positionName(int i, int count)
+// The style role of the widget in row i of count, row 0 being the bottom one. The pass names
+// every row on every pass: the roles are made once and shared.
+const QString &styleRole(bool viewButton, int i, int count)
 {
-    if (count == 1)
-        return QStringLiteral("single");
-    if (i == count - 1)
-        return QStringLiteral("first");
-    if (i == 0)
-        return QStringLiteral("last");
-    return QStringLiteral("middle");
+    static const QString buttonRoles[] = {QStringLiteral("mainWindow.navigation.button.single"),
+                                          QStringLiteral("mainWindow.navigation.button.first"),
+                                          QStringLiteral("mainWindow.navigation.button.last"),
+                                          QStringLiteral("mainWindow.navigation.button.middle")};
+    static const QString frameRoles[] = {QStringLiteral("navigation.frame.button.single"),
+                                         QStringLiteral("navigation.frame.button.first"),
+                                         QStringLiteral("navigation.frame.button.last"),
+                                         QStringLiteral("navigation.frame.button.middle")};
+    const int position = count == 1 ? 0 : i == count - 1 ? 1 : i == 0 ? 2 : 3;
+    return viewButton ? buttonRoles[position] : frameRoles[position];
 }
 
 bool matchesFilter(const CContentBtn *button, int filter)
@@ -77,6 +81,7 @@ QLayoutItem *CFrameLayout::takeAt(int index)
         return nullptr;
     QLayoutItem *item = items.takeAt(index);
     widgets.remove(item->widget());
+    ++itemsRevision;
     return item;
 }
 
@@ -127,15 +132,14 @@ void CFrameLayout::setGeometry(const QRect &rect)
     for (int i = 0; i < visible.size(); ++i) {
         QLayoutItem *item = visible.at(i);
         QWidget *widget = item->widget();
-        QString role;
-        if (auto *button = qobject_cast<CContentBtn *>(widget)) {
-            if (button->mode() != CContentBtn::FullMode)
-                button->setMode(CContentBtn::FullMode);
-            role = QStringLiteral("mainWindow.navigation.button.");
-        } else {
-            role = QStringLiteral("navigation.frame.button.");
-        }
-        widget->setProperty(styleRoleProperty, role + positionName(i, visible.size()));
+        auto *button = qobject_cast<CContentBtn *>(widget);
+        if (button && button->mode() != CContentBtn::FullMode)
+            button->setMode(CContentBtn::FullMode);
+        // Setting an unchanged value changes nothing and announces nothing, so a button that
+        // has its role already is left alone.
+        const QString &role = styleRole(button, i, int(visible.size()));
+        if (!button || button->styleRole() != role)
+            widget->setProperty(styleRoleProperty, role);
         item->setGeometry(slot);
         slot.translate(0, -itemHeight);
     }
@@ -151,7 +155,7 @@ void CFrameLayout::addButtonWidget(QWidget *widget, int mode)
     if (!widget || widgets.contains(widget))
         return;
     widget->setParent(parentWidget());
-    auto *item = new QWidgetItem(widget);
+    auto *item = new QWidgetItemV2(widget);
     if (auto *button = qobject_cast<CContentBtn *>(widget))
         button->setMode(mode);
     insertAtBottom(item);
@@ -181,6 +185,7 @@ void CFrameLayout::removeButtonWidgets(const QSet<QWidget *> &leaving)
         }
     }
     items.swap(staying);
+    ++itemsRevision;
     update();
 }
 
@@ -203,6 +208,7 @@ void CFrameLayout::replaceItem(QLayoutItem *oldItem, QLayoutItem *newItem)
         widgets.remove(oldItem->widget());
         widgets.insert(newItem->widget());
         items[index] = newItem;
+        ++itemsRevision;
     }
     update();
 }
@@ -211,8 +217,10 @@ void CFrameLayout::moveItem(QLayoutItem *target, QLayoutItem *moved)
 {
     const int from = items.indexOf(moved);
     const int to = items.indexOf(target);
-    if (from != -1 && to != -1)
+    if (from != -1 && to != -1) {
         items.move(from, to);
+        ++itemsRevision;
+    }
     update();
 }
 
@@ -230,6 +238,11 @@ QList<CContentBtn *> CFrameLayout::buttons(int filter) const
 int CFrameLayout::buttonCount(int group) const
 {
     return group == 0 ? count() : 0;
+}
+
+int CFrameLayout::revision() const
+{
+    return itemsRevision;
 }
 
 QList<QLayoutItem *> CFrameLayout::visibleItems() const
@@ -258,4 +271,5 @@ void CFrameLayout::insertAtBottom(QLayoutItem *item)
 {
     items.prepend(item);
     widgets.insert(item->widget());
+    ++itemsRevision;
 }

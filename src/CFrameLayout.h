@@ -49,6 +49,9 @@ public:
     // The view buttons that match filter, top first.
     QList<CContentBtn *> buttons(int filter) const;
     int buttonCount(int group) const;
+    // Changes whenever an item comes, goes or moves, so that a list made from the items can
+    // tell whether it still holds.
+    int revision() const;
 
 private:
     QList<QLayoutItem *> visibleItems() const;
@@ -60,6 +63,7 @@ private:
     // The widgets of the items, so that adding a widget need not walk the list.
     QSet<const QWidget *> widgets;
     int itemHeight;
+    int itemsRevision = 0;
 };
 
 #endif // CFRAMELAYOUT_H

@@ -114,6 +114,11 @@ int CNavigatorFrame::buttonCount(int group) const
     return frameLayout->buttonCount(group) - (placeholderPlaced ? 1 : 0);
 }
 
+int CNavigatorFrame::buttonsRevision() const
+{
+    return frameLayout ? frameLayout->revision() : -1;
+}
+
 QList<CContentBtn *> CNavigatorFrame::buttons() const
 {
     return frameLayout ? frameLayout->buttons(CFrameLayout::AllButtons) : QList<CContentBtn *>();

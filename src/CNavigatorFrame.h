@@ -35,6 +35,8 @@ public:
     int buttonCount(int group) const;
     // Every view button, top first.
     QList<CContentBtn *> buttons() const;
+    // Changes whenever buttons() may have changed.
+    int buttonsRevision() const;
     void startDrag(CContentBtn *button);
 
 protected:

@@ -42,6 +42,8 @@ void CNavigatorHost::createFrame()
     setFrameShape(QFrame::StyledPanel);
     setAcceptDrops(true);
     navigatorFrame = new CNavigatorFrame(this);
+    viewOrder.clear();
+    viewOrderRevision = -1;
     navigatorFrame->show();
 }
 
@@ -78,7 +80,14 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
     button->setText(labelText);
 
     if (navigatorFrame) {
+        // A new button becomes the bottom row, the last of the order: a known order grows by
+        // its id instead of being read again, which would make adding n views cost n * n.
+        const int revision = navigatorFrame->buttonsRevision();
         navigatorFrame->addButton(button, fullMode);
+        if (viewOrderRevision == revision && navigatorFrame->buttonsRevision() != revision) {
+            viewOrder.append(viewId);
+            viewOrderRevision = navigatorFrame->buttonsRevision();
+        }
         // A new child of a shown frame would stay hidden, and its view unreachable.
         button->show();
         updateGeometry();
@@ -142,14 +151,17 @@ void CNavigatorHost::changeButtonsOrder(const QList<QUuid> &order)
 
 QList<QUuid> CNavigatorHost::getViewOrder()
 {
-    QList<QUuid> order;
-    if (navigatorFrame) {
+    if (!navigatorFrame)
+        return QList<QUuid>();
+    if (viewOrderRevision != navigatorFrame->buttonsRevision()) {
         const QList<CContentBtn *> buttons = navigatorFrame->buttons();
-        order.reserve(buttons.size());
+        viewOrder.clear();
+        viewOrder.reserve(buttons.size());
         for (CContentBtn *button : buttons)
-            order.append(button->viewId());
+            viewOrder.append(button->viewId());
+        viewOrderRevision = navigatorFrame->buttonsRevision();
     }
-    return order;
+    return viewOrder;
 }
 
 bool CNavigatorHost::allowUserOrdering(bool allowed)
