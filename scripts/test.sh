@@ -31,6 +31,10 @@ check_windows_confinement() {
     echo "CursorConfinement_win.cpp: a 32-bit Windows object that calls ClipCursor"
 }
 
+# The model-based test's extra seed: the same for a commit, so that a red run can be replayed.
+if [ -z "${NAVPANE_MODEL_SEED:-}" ]; then
+    export NAVPANE_MODEL_SEED=$(( 16#$(git -C "$root" rev-parse --short=7 HEAD 2>/dev/null || echo 1) ))
+fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
