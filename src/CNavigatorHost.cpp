@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -54,11 +55,10 @@ void CNavigatorHost::destroyFrame()
         return;
 
     // The frame deletes the buttons it holds; the registry must not name them afterwards.
-    const QList<CContentBtn *> buttons = viewButtons;
-    for (CContentBtn *button : buttons) {
-        if (button->parent() == navigatorFrame)
-            viewButtons.removeOne(button);
-    }
+    const CNavigatorFrame *frame = navigatorFrame;
+    viewButtons.erase(std::remove_if(viewButtons.begin(), viewButtons.end(),
+                                     [frame](const CContentBtn *button) { return button->parent() == frame; }),
+                      viewButtons.end());
     navigatorFrame->discard();
     navigatorFrame = nullptr;
 }
