@@ -1,7 +1,6 @@
 #include "CContentBtn.h"
 
 #include <QApplication>
-#include <QDynamicPropertyChangeEvent>
 #include <QDragEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +11,6 @@
 #include "Trace.h"
 
 namespace {
-const char styleRoleProperty[] = "com_varda_qstyleRole";
 // Asked of the button's style; a style that knows it names the style that draws view buttons.
 const QStyle::StyleHint buttonStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 20);
 const int fullModeMaximumWidth = 1000;
@@ -20,6 +18,7 @@ const int fullModeMaximumWidth = 1000;
 
 CContentBtn::CContentBtn()
     : QPushButton(nullptr)
+    , dragHolds(this)
 {
     setCheckable(true);
     setAutoExclusive(true);
@@ -137,11 +136,6 @@ void CContentBtn::setMode(int mode)
     storeMode(mode);
 }
 
-QString CContentBtn::styleRole() const
-{
-    return currentStyleRole;
-}
-
 QPixmap CContentBtn::dragPixmap()
 {
     const int border = mode() == MinimizedMode ? 1 : 4;
@@ -166,20 +160,6 @@ void CContentBtn::onClicked()
 {
     trace(QStringLiteral("CContentBtn::onClicked ") + labelText());
     emit viewChosen(viewId());
-}
-
-bool CContentBtn::event(QEvent *event)
-{
-    // Every change of a dynamic property is announced here, whoever makes it, so the frame
-    // layout can compare the role with this copy on every pass instead of asking the property
-    // system for it, which searches all of the button's properties by name. A role that is no
-    // string reads as none, so that the layout writes it again.
-    if (event->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == styleRoleProperty) {
-        const QVariant role = property(styleRoleProperty);
-        currentStyleRole = role.userType() == QMetaType::QString ? role.toString() : QString();
-    }
-    return QPushButton::event(event);
 }
 
 void CContentBtn::mousePressEvent(QMouseEvent *event)
@@ -238,26 +218,26 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
     trace(QStringLiteral("CContentBtn::dragEnterEvent") + labelText());
     if (!isInternal(event)) {
         trace(QStringLiteral("Object dragged from outside of the navigator"));
+        // Taken before the handler decides, which may remove the view meanwhile.
+        setOutsideDragTaken(true);
         if (acceptEventFromHandler(event)) {
-            outsideDragTaken = true;
             event->accept();
             QPushButton::dragEnterEvent(event);
             return;
         }
+        setOutsideDragTaken(false);
     }
     // Left to the parent frame, which moves the reorder placeholder; the button must not keep
     // the hover look of a drag that it did not take.
     event->ignore();
     setAttribute(Qt::WA_UnderMouse, false);
     QPushButton::dragEnterEvent(event);
-    deleteIfPending();
 }
 
 void CContentBtn::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    outsideDragTaken = false;
     QPushButton::dragLeaveEvent(event);
-    deleteIfPending();
+    setOutsideDragTaken(false);
 }
 
 void CContentBtn::dropEvent(QDropEvent *event)
@@ -269,8 +249,7 @@ void CContentBtn::dropEvent(QDropEvent *event)
         event->accept();
     else
         event->ignore();
-    outsideDragTaken = false;
-    deleteIfPending();
+    setOutsideDragTaken(false);
 }
 
 bool CContentBtn::acceptEventFromHandler(QDropEvent *event)
@@ -279,26 +258,22 @@ bool CContentBtn::acceptEventFromHandler(QDropEvent *event)
     QObject *handler = dropHandler();
     if (!event || !handler)
         return false;
-    ++dropHandlerCalls;
+    // The handler may remove the view, or take the whole pane down.
+    dragHolds.hold();
     const bool accepted = handler->eventFilter(handler, event);
-    --dropHandlerCalls;
+    dragHolds.release();
     return accepted;
 }
 
-void CContentBtn::deleteWhenIdle()
+void CContentBtn::setOutsideDragTaken(bool taken)
 {
-    if (!isInOutsideDrag()) {
-        delete this;
+    if (taken == outsideDragTaken)
         return;
-    }
-    deletionPending = true;
-    hide();
-}
-
-void CContentBtn::deleteIfPending()
-{
-    if (deletionPending && !isInOutsideDrag())
-        deleteLater();
+    outsideDragTaken = taken;
+    if (taken)
+        dragHolds.hold();
+    else
+        dragHolds.release();
 }
 
 // Reorder drags come from the navigator frame, the button's parent.

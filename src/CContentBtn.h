@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUuid>
 
+#include "DragHold.h"
+
 class QMovie;
 
 // The checkable button that stands for one view in the pane. It carries the view's data for
@@ -43,16 +45,11 @@ public:
     virtual bool removeDropHandler();
 
     void setMode(int mode);
-    // The button's com_varda_qstyleRole property while it is a string, kept up to date whoever
-    // sets it; empty otherwise.
-    QString styleRole() const;
     QPixmap dragPixmap();
     QPoint dragHotSpot();
-    // Deletes the button at once, or, while a drag from outside is over it, hides it and
-    // deletes it once that drag has left it: Qt sends the rest of the drag to the widget
-    // that took its enter event, and the drop handler may remove the view meanwhile.
-    void deleteWhenIdle();
-    bool isInOutsideDrag() const { return dropHandlerCalls > 0 || outsideDragTaken; }
+    // Held while a drag from outside is over the button and while its drop handler runs, and
+    // by the frame's drag while the button is the one dragged.
+    DragHold &dragHold() { return dragHolds; }
 
 signals:
     void viewChosen(QUuid id);
@@ -61,7 +58,6 @@ public slots:
     virtual void onClicked();
 
 protected:
-    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -71,7 +67,7 @@ protected:
     bool acceptEventFromHandler(QDropEvent *event);
 
 private:
-    void deleteIfPending();
+    void setOutsideDragTaken(bool taken);
     bool isInternal(const QDropEvent *event) const;
 
     QString storedToolTipText;
@@ -81,15 +77,14 @@ private:
     QUuid storedViewId;
     QMap<qint32, QMovie *> storedAnimatedIcons;
     int displayMode = MinimizedMode;
-    QString currentStyleRole;
     QPoint pressPosition;
     // Set by a left press and spent by the drag it starts.
     bool dragArmed = false;
     // Guarded, so that a handler deleted while still registered reads as no handler.
     QPointer<QObject> storedDropHandler;
-    int dropHandlerCalls = 0;
+    // Set from an accepted enter event of a drag from outside until that drag leaves or drops.
     bool outsideDragTaken = false;
-    bool deletionPending = false;
+    DragHold dragHolds;
 };
 
 #endif // CCONTENTBTN_H

@@ -1,8 +1,11 @@
 #include "CFrameLayout.h"
 
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
+#include <QHash>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "CContentBtn.h"
@@ -14,20 +17,28 @@ const int defaultRowHeight = 22;
 const int minimumRowWidth = 120;
 const char styleRoleProperty[] = "com_varda_qstyleRole";
 
-// The style role of the widget in row i of count, row 0 being the bottom one. The pass names
-// every row on every pass: the roles are made once and shared.
-const QString &styleRole(bool viewButton, int i, int count)
+enum RowPosition { Single, First, Last, Middle };
+
+// Row 0 is the bottom one: the first row is the top row.
+RowPosition positionOf(int row, int count)
 {
-    static const QString buttonRoles[] = {QStringLiteral("mainWindow.navigation.button.single"),
-                                          QStringLiteral("mainWindow.navigation.button.first"),
-                                          QStringLiteral("mainWindow.navigation.button.last"),
-                                          QStringLiteral("mainWindow.navigation.button.middle")};
-    static const QString frameRoles[] = {QStringLiteral("navigation.frame.button.single"),
-                                         QStringLiteral("navigation.frame.button.first"),
-                                         QStringLiteral("navigation.frame.button.last"),
-                                         QStringLiteral("navigation.frame.button.middle")};
-    const int position = count == 1 ? 0 : i == count - 1 ? 1 : i == 0 ? 2 : 3;
-    return viewButton ? buttonRoles[position] : frameRoles[position];
+    if (count == 1)
+        return Single;
+    if (row == count - 1)
+        return First;
+    return row == 0 ? Last : Middle;
+}
+
+// The style role of a placed widget. A pass names every row, so the roles are made once and
+// shared: the layout knows a role as written by its address.
+const QString &styleRole(bool viewButton, RowPosition position)
+{
+    static const QString roles[2][4] = {
+        {QStringLiteral("navigation.frame.button.single"), QStringLiteral("navigation.frame.button.first"),
+         QStringLiteral("navigation.frame.button.last"), QStringLiteral("navigation.frame.button.middle")},
+        {QStringLiteral("mainWindow.navigation.button.single"), QStringLiteral("mainWindow.navigation.button.first"),
+         QStringLiteral("mainWindow.navigation.button.last"), QStringLiteral("mainWindow.navigation.button.middle")}};
+    return roles[viewButton ? 1 : 0][position];
 }
 
 bool matchesFilter(const CContentBtn *button, int filter)
@@ -66,29 +77,28 @@ void CFrameLayout::addItem(QLayoutItem *item)
 {
     if (auto *button = qobject_cast<CContentBtn *>(item->widget()))
         button->setMode(CContentBtn::MinimizedMode);
-    insertAtBottom(item);
-    update();
+    insertItem(0, item);
 }
 
 QLayoutItem *CFrameLayout::itemAt(int index) const
 {
-    return items.value(index);
+    return index >= 0 && index < rows.size() ? rows.at(index).item : nullptr;
 }
 
 QLayoutItem *CFrameLayout::takeAt(int index)
 {
-    if (index < 0 || index >= items.size())
+    if (index < 0 || index >= rows.size())
         return nullptr;
-    QLayoutItem *item = items.takeAt(index);
-    widgets.remove(item->widget());
-    ++itemsRevision;
+    QLayoutItem *item = rows.takeAt(index).item;
+    forgetWidget(item->widget());
+    ++rowsRevision;
     return item;
 }
 
 int CFrameLayout::indexOf(WidgetPointer widget) const
 {
-    for (int i = 0; i < items.size(); ++i) {
-        if (items.at(i)->widget() == widget)
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).item->widget() == widget)
             return i;
     }
     return -1;
@@ -96,7 +106,7 @@ int CFrameLayout::indexOf(WidgetPointer widget) const
 
 int CFrameLayout::count() const
 {
-    return items.size();
+    return int(rows.size());
 }
 
 QSize CFrameLayout::sizeHint() const
@@ -128,19 +138,16 @@ void CFrameLayout::setGeometry(const QRect &rect)
     QRect slot(QPoint(rect.left() + margins.left(), bottom - itemHeight + 1),
                QPoint(rect.right() - margins.right(), bottom));
 
-    const QList<QLayoutItem *> visible = visibleItems();
-    for (int i = 0; i < visible.size(); ++i) {
-        QLayoutItem *item = visible.at(i);
-        QWidget *widget = item->widget();
-        auto *button = qobject_cast<CContentBtn *>(widget);
+    const int shown = shownRowCount();
+    int position = 0;
+    for (Row &row : rows) {
+        if (!isShown(row))
+            continue;
+        auto *button = qobject_cast<CContentBtn *>(row.item->widget());
         if (button && button->mode() != CContentBtn::FullMode)
             button->setMode(CContentBtn::FullMode);
-        // Setting an unchanged value changes nothing and announces nothing, so a button that
-        // has its role already is left alone.
-        const QString &role = styleRole(button, i, int(visible.size()));
-        if (!button || button->styleRole() != role)
-            widget->setProperty(styleRoleProperty, role);
-        item->setGeometry(slot);
+        writeStyleRole(row, styleRole(button, positionOf(position++, shown)));
+        row.item->setGeometry(slot);
         slot.translate(0, -itemHeight);
     }
 }
@@ -150,16 +157,34 @@ bool CFrameLayout::hasHeightForWidth() const
     return false;
 }
 
+void CFrameLayout::insertItem(int index, QLayoutItem *item)
+{
+    const bool orderKnown = cachedOrderRevision == rowsRevision;
+    const int row = qBound(0, index, int(rows.size()));
+    rows.insert(row, Row{item, nullptr});
+    watchWidget(item->widget());
+    ++rowsRevision;
+    // A known order stays known when the new row is no view button, or a view button at the
+    // bottom, the end of the order: adding n views, each followed by a question for the order,
+    // must not cost n * n.
+    auto *button = qobject_cast<CContentBtn *>(item->widget());
+    if (orderKnown && (!button || row == 0)) {
+        if (button)
+            cachedOrder.append(button->viewId());
+        cachedOrderRevision = rowsRevision;
+    }
+    update();
+}
+
 void CFrameLayout::addButtonWidget(QWidget *widget, int mode)
 {
-    if (!widget || widgets.contains(widget))
+    // Only a widget of this layout's own can have a row.
+    if (!widget || (widget->parentWidget() == parentWidget() && indexOf(widget) != -1))
         return;
     widget->setParent(parentWidget());
-    auto *item = new QWidgetItemV2(widget);
     if (auto *button = qobject_cast<CContentBtn *>(widget))
         button->setMode(mode);
-    insertAtBottom(item);
-    update();
+    insertItem(0, new QWidgetItemV2(widget));
 }
 
 void CFrameLayout::removeButtonWidget(QWidget *widget)
@@ -172,29 +197,45 @@ void CFrameLayout::removeButtonWidget(QWidget *widget)
     update();
 }
 
-void CFrameLayout::removeButtonWidgets(const QSet<QWidget *> &leaving)
+void CFrameLayout::placeAtBottom(const QList<QWidget *> &placed)
 {
-    QList<QLayoutItem *> staying;
-    staying.reserve(items.size());
-    for (QLayoutItem *item : std::as_const(items)) {
-        if (leaving.contains(item->widget())) {
-            widgets.remove(item->widget());
-            delete item;
-        } else {
-            staying.append(item);
-        }
+    QHash<const QWidget *, Row> moving;
+    moving.reserve(placed.size());
+    for (QWidget *widget : placed)
+        moving.insert(widget, Row{nullptr, nullptr});
+    QList<Row> reordered;
+    reordered.reserve(rows.size() + placed.size());
+    QList<Row> staying;
+    staying.reserve(rows.size());
+    for (const Row &row : std::as_const(rows)) {
+        const auto listed = moving.find(row.item->widget());
+        if (listed != moving.end())
+            *listed = row;
+        else
+            staying.append(row);
     }
-    items.swap(staying);
-    ++itemsRevision;
+    // A widget moves with its row, so that its written role stays known.
+    for (auto widget = placed.crbegin(); widget != placed.crend(); ++widget) {
+        Row row = moving.value(*widget);
+        if (!row.item) {
+            (*widget)->setParent(parentWidget());
+            row.item = new QWidgetItemV2(*widget);
+            watchWidget(*widget);
+        }
+        reordered.append(row);
+    }
+    reordered.append(staying);
+    rows.swap(reordered);
+    ++rowsRevision;
     update();
 }
 
 void CFrameLayout::replaceItem(QLayoutItem *oldItem, QLayoutItem *newItem)
 {
-    const int index = items.indexOf(oldItem);
+    const int index = rowIndexOf(oldItem);
     // A null item or one listed twice would end Qt's walks over itemAt() early and be
     // deleted twice.
-    if (index != -1 && newItem && !items.contains(newItem)) {
+    if (index != -1 && newItem && rowIndexOf(newItem) == -1) {
         if (QWidget *widget = newItem->widget()) {
             if (widget->parentWidget() != parentWidget())
                 widget->setParent(parentWidget());
@@ -205,21 +246,21 @@ void CFrameLayout::replaceItem(QLayoutItem *oldItem, QLayoutItem *newItem)
         }
         if (QWidget *widget = oldItem->widget())
             widget->hide();
-        widgets.remove(oldItem->widget());
-        widgets.insert(newItem->widget());
-        items[index] = newItem;
-        ++itemsRevision;
+        forgetWidget(oldItem->widget());
+        watchWidget(newItem->widget());
+        rows[index] = Row{newItem, nullptr};
+        ++rowsRevision;
     }
     update();
 }
 
 void CFrameLayout::moveItem(QLayoutItem *target, QLayoutItem *moved)
 {
-    const int from = items.indexOf(moved);
-    const int to = items.indexOf(target);
+    const int from = rowIndexOf(moved);
+    const int to = rowIndexOf(target);
     if (from != -1 && to != -1) {
-        items.move(from, to);
-        ++itemsRevision;
+        rows.move(from, to);
+        ++rowsRevision;
     }
     update();
 }
@@ -227,8 +268,8 @@ void CFrameLayout::moveItem(QLayoutItem *target, QLayoutItem *moved)
 QList<CContentBtn *> CFrameLayout::buttons(int filter) const
 {
     QList<CContentBtn *> result;
-    for (QLayoutItem *item : items) {
-        auto *button = qobject_cast<CContentBtn *>(item->widget());
+    for (const Row &row : rows) {
+        auto *button = qobject_cast<CContentBtn *>(row.item->widget());
         if (button && matchesFilter(button, filter))
             result.prepend(button);
     }
@@ -240,36 +281,90 @@ int CFrameLayout::buttonCount(int group) const
     return group == 0 ? count() : 0;
 }
 
-int CFrameLayout::revision() const
+QList<QUuid> CFrameLayout::viewOrder() const
 {
-    return itemsRevision;
+    if (cachedOrderRevision != rowsRevision) {
+        cachedOrder.clear();
+        for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+            if (const auto *button = qobject_cast<const CContentBtn *>(row->item->widget()))
+                cachedOrder.append(button->viewId());
+        }
+        cachedOrderRevision = rowsRevision;
+    }
+    return cachedOrder;
 }
 
-QList<QLayoutItem *> CFrameLayout::visibleItems() const
+bool CFrameLayout::eventFilter(QObject *watched, QEvent *event)
 {
-    QList<QLayoutItem *> visible;
-    for (QLayoutItem *item : items) {
-        if (item->widget() && !item->widget()->isHidden())
-            visible.append(item);
+    // Whoever else writes a row's role makes the next pass write it again.
+    if (event->type() == QEvent::DynamicPropertyChange && !writingStyleRole
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == styleRoleProperty) {
+        for (Row &row : rows) {
+            if (row.item->widget() == watched)
+                row.writtenRole = nullptr;
+        }
     }
-    return visible;
+    return QLayout::eventFilter(watched, event);
+}
+
+int CFrameLayout::rowIndexOf(const QLayoutItem *item) const
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).item == item)
+            return i;
+    }
+    return -1;
+}
+
+bool CFrameLayout::isShown(const Row &row)
+{
+    const QWidget *widget = row.item->widget();
+    return widget && !widget->isHidden();
+}
+
+int CFrameLayout::shownRowCount() const
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(), isShown));
 }
 
 // One routine for the three sizes, so that they agree: only the width depends on the kind.
 QSize CFrameLayout::layoutSize(QSize (QLayoutItem::*itemSize)() const) const
 {
     const QMargins margins = contentsMargins();
-    const QList<QLayoutItem *> visible = visibleItems();
     int widest = 0;
-    for (const QLayoutItem *item : visible)
-        widest = qMax(widest, (item->*itemSize)().width());
+    int shown = 0;
+    for (const Row &row : rows) {
+        if (isShown(row)) {
+            widest = qMax(widest, (row.item->*itemSize)().width());
+            ++shown;
+        }
+    }
     return QSize(qMax(widest, minimumRowWidth) + margins.left() + margins.right(),
-                 int(visible.size()) * itemHeight + margins.top() + margins.bottom());
+                 shown * itemHeight + margins.top() + margins.bottom());
 }
 
-void CFrameLayout::insertAtBottom(QLayoutItem *item)
+// Setting a property announces the change to the widget and its style, so a row that carries
+// its role already is left alone.
+void CFrameLayout::writeStyleRole(Row &row, const QString &role)
 {
-    items.prepend(item);
-    widgets.insert(item->widget());
-    ++itemsRevision;
+    if (row.writtenRole == &role)
+        return;
+    writingStyleRole = true;
+    row.item->widget()->setProperty(styleRoleProperty, role);
+    writingStyleRole = false;
+    row.writtenRole = &role;
+}
+
+void CFrameLayout::watchWidget(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->installEventFilter(this);
+}
+
+void CFrameLayout::forgetWidget(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->removeEventFilter(this);
 }

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QList>
 #include <QSet>
+#include <QUuid>
 
 class CContentBtn;
 
@@ -40,30 +41,51 @@ public:
     void setGeometry(const QRect &rect) override;
     bool hasHeightForWidth() const override;
 
+    // Inserts item at index, the bottom row being index 0.
+    void insertItem(int index, QLayoutItem *item);
     void addButtonWidget(QWidget *widget, int mode);
     void removeButtonWidget(QWidget *widget);
-    // Removes the items of all these widgets in one pass, keeping the others in order.
-    void removeButtonWidgets(const QSet<QWidget *> &widgets);
+    // Puts the rows of these distinct widgets below all others in one pass, in list order top
+    // first, keeping the others in theirs; a widget without a row gets one.
+    void placeAtBottom(const QList<QWidget *> &widgets);
     void replaceItem(QLayoutItem *oldItem, QLayoutItem *newItem);
     void moveItem(QLayoutItem *target, QLayoutItem *moved);
     // The view buttons that match filter, top first.
     QList<CContentBtn *> buttons(int filter) const;
     int buttonCount(int group) const;
-    // Changes whenever an item comes, goes or moves, so that a list made from the items can
-    // tell whether it still holds.
-    int revision() const;
+    // The ids of all view buttons, top first.
+    QList<QUuid> viewOrder() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QList<QLayoutItem *> visibleItems() const;
+    struct Row
+    {
+        QLayoutItem *item;
+        // The style role this layout last wrote to the item's widget; null while the widget
+        // may carry another one.
+        const QString *writtenRole;
+    };
+
+    static bool isShown(const Row &row);
+    int shownRowCount() const;
+    int rowIndexOf(const QLayoutItem *item) const;
     QSize layoutSize(QSize (QLayoutItem::*itemSize)() const) const;
+    void writeStyleRole(Row &row, const QString &role);
+    // The layout watches the widgets of its rows for roles written by others.
+    void watchWidget(QWidget *widget);
+    void forgetWidget(QWidget *widget);
 
-    void insertAtBottom(QLayoutItem *item);
-
-    QList<QLayoutItem *> items;
-    // The widgets of the items, so that adding a widget need not walk the list.
-    QSet<const QWidget *> widgets;
+    QList<Row> rows;
     int itemHeight;
-    int itemsRevision = 0;
+    // Rises whenever a row comes, goes or moves.
+    int rowsRevision = 0;
+    // viewOrder() whenever cachedOrderRevision equals rowsRevision: the host asks for the order
+    // of up to 1,000 views after every change.
+    mutable QList<QUuid> cachedOrder;
+    mutable int cachedOrderRevision = -1;
+    bool writingStyleRole = false;
 };
 
 #endif // CFRAMELAYOUT_H

@@ -27,6 +27,7 @@ QPoint positionOf(const QDropEvent *event)
 
 CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     : QFrame(parent, Qt::WindowFlags())
+    , dragHolds(this)
 {
     setFrameStyle(QFrame::StyledPanel);
     setProperty(styleRoleProperty, QStringLiteral("navigation.frame.host"));
@@ -67,61 +68,57 @@ void CNavigatorFrame::removeButton(QWidget *button)
         frameLayout->removeButtonWidget(button);
 }
 
-void CNavigatorFrame::removeButtons(const QSet<QWidget *> &buttons)
+void CNavigatorFrame::placeButtonsAtBottom(const QList<QWidget *> &buttons)
 {
     if (frameLayout)
-        frameLayout->removeButtonWidgets(buttons);
+        frameLayout->placeAtBottom(buttons);
 }
 
 void CNavigatorFrame::deleteButton(CContentBtn *button)
 {
+    if (!button)
+        return;
     removeButton(button);
-    if (button && button == draggedButton)
-        draggedButtonDeleted = true;
-    else if (button)
-        button->deleteWhenIdle();
+    button->dragHold().deleteWidget();
 }
 
 void CNavigatorFrame::discard()
 {
-    // A button that a drag from outside still addresses outlives the frame and goes by itself.
-    const QList<CContentBtn *> children = findChildren<CContentBtn *>(QString(), Qt::FindDirectChildrenOnly);
-    for (CContentBtn *button : children) {
-        if (button->isInOutsideDrag()) {
-            button->setParent(nullptr);
-            button->deleteWhenIdle();
+    host = nullptr;
+    if (dragHolds.isHeld()) {
+        // The host and the window may go before the drag's loop returns.
+        setParent(nullptr);
+        QDrag::cancel();
+    } else {
+        // The frame goes at once; a button that a drag from outside still holds outlives it.
+        const QList<CContentBtn *> children = findChildren<CContentBtn *>(QString(), Qt::FindDirectChildrenOnly);
+        for (CContentBtn *button : children) {
+            if (button->dragHold().isHeld()) {
+                button->setParent(nullptr);
+                button->dragHold().deleteWidget();
+            }
         }
     }
-    if (!activeDrag) {
-        delete this;
-        return;
-    }
-    discarded = true;
-    host = nullptr;
-    setParent(nullptr);
-    // The pane is going, perhaps with the window the drag started over, which Qt's drag would
-    // still address when it ends later.
-    QDrag::cancel();
+    dragHolds.deleteWidget();
 }
 
 int CNavigatorFrame::buttonCount(int group) const
 {
     if (!frameLayout)
         return 0;
-    // During a drag the dragged button keeps its hidden item, so the placeholder is no row
-    // of its own.
-    const bool placeholderPlaced = group == 0 && frameLayout->indexOf(placeholderFrame) != -1;
-    return frameLayout->buttonCount(group) - (placeholderPlaced ? 1 : 0);
-}
-
-int CNavigatorFrame::buttonsRevision() const
-{
-    return frameLayout ? frameLayout->revision() : -1;
+    // The dragged button keeps its hidden item, so the placeholder is no row of its own.
+    const bool placeholderCounted = group == 0 && isPlaceholderPlaced();
+    return frameLayout->buttonCount(group) - (placeholderCounted ? 1 : 0);
 }
 
 QList<CContentBtn *> CNavigatorFrame::buttons() const
 {
     return frameLayout ? frameLayout->buttons(CFrameLayout::AllButtons) : QList<CContentBtn *>();
+}
+
+QList<QUuid> CNavigatorFrame::viewOrder() const
+{
+    return frameLayout ? frameLayout->viewOrder() : QList<QUuid>();
 }
 
 void CNavigatorFrame::startDrag(CContentBtn *button)
@@ -141,11 +138,7 @@ void CNavigatorFrame::startDrag(CContentBtn *button)
     // cursor is held.
     if (CursorConfinement::release())
         trace(QStringLiteral("Cursor is no more constrained"));
-    if (!self)
-        return;
-    if (discarded)
-        deleteLater();
-    else if (host)
+    if (self && host)
         host->onViewOrderChanged();
 }
 
@@ -158,7 +151,7 @@ void CNavigatorFrame::mouseMoveEvent(QMouseEvent *event)
 void CNavigatorFrame::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->source() == this) {
-        if (frameLayout && frameLayout->indexOf(placeholderFrame) != -1)
+        if (isPlaceholderPlaced())
             movePlaceholderTo(positionOf(event));
         event->accept();
     }
@@ -207,9 +200,12 @@ void CNavigatorFrame::runDrag(CContentBtn *button)
     activeDrag->setHotSpot(button->dragHotSpot());
     activeDrag->setMimeData(new QMimeData);
     draggedButton = button;
-    draggedButtonDeleted = false;
-    placePlaceholder(button);
+    hideBehindPlaceholder(button);
 
+    // The drag's loop is an event loop nested in the dragged button's mouse handler: the frame,
+    // the drag's source, and the button are held until it has returned.
+    dragHolds.hold();
+    button->dragHold().hold();
     const QPointer<CNavigatorFrame> self(this);
     const bool dropped = activeDrag->exec(Qt::MoveAction) == Qt::MoveAction;
     if (!self)
@@ -217,23 +213,27 @@ void CNavigatorFrame::runDrag(CContentBtn *button)
     activeDrag = nullptr;
     if (!dropped)
         trace(QStringLiteral("Draggin aborted!"));
-    if (frameLayout && frameLayout->indexOf(placeholderFrame) != -1)
+    if (isPlaceholderPlaced())
         takePlaceholder(dropped);
-    // Not before now: the drag ran inside the button's mouse handler, which is still running.
-    if (draggedButtonDeleted && draggedButton)
-        draggedButton->deleteLater();
+    if (draggedButton)
+        draggedButton->dragHold().release();
     draggedButton = nullptr;
+    dragHolds.release();
 }
 
-// The button keeps its item, hidden, so that whatever the host does during the drag finds it
-// in its row, and a cancelled drag leaves it there; the placeholder shows the row instead.
-void CNavigatorFrame::placePlaceholder(CContentBtn *button)
+bool CNavigatorFrame::isPlaceholderPlaced() const
+{
+    return frameLayout && frameLayout->indexOf(placeholderFrame) != -1;
+}
+
+// The placeholder's item goes directly above the button's; with the button hidden, the
+// placeholder shows in the button's row.
+void CNavigatorFrame::hideBehindPlaceholder(CContentBtn *button)
 {
     const int index = frameLayout->indexOf(button);
     if (index == -1)
         return;
-    frameLayout->addItem(placeholderItem);
-    frameLayout->moveItem(frameLayout->itemAt(index + 1), placeholderItem);
+    frameLayout->insertItem(index + 1, placeholderItem);
     button->hide();
     placeholderFrame->show();
     // Qt's first enter event comes as the drag starts and must find the placeholder in place.

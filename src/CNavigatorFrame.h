@@ -5,8 +5,10 @@
 #include <QFrame>
 #include <QList>
 #include <QPointer>
+#include <QUuid>
 
 #include "CFrameLayout.h"
+#include "DragHold.h"
 
 class QWidgetItem;
 class CContentBtn;
@@ -24,19 +26,19 @@ public:
 
     void addButton(QWidget *button, int mode);
     void removeButton(QWidget *button);
-    void removeButtons(const QSet<QWidget *> &buttons);
-    // Takes the button out of the layout and deletes it; the button of a running drag goes
-    // only once the drag is over.
+    // Puts these distinct buttons below all others, in list order top first.
+    void placeButtonsAtBottom(const QList<QWidget *> &buttons);
+    // Takes the button out of the layout and deletes it once no drag holds it.
     void deleteButton(CContentBtn *button);
-    // Deletes the frame; a frame that runs a drag cancels it, leaves its parent and its host
-    // at once, and goes once the drag's loop has returned.
+    // Leaves the host and deletes the frame once no drag holds it; a drag of the frame's own is
+    // cancelled, since the pane is going, perhaps with the window it started over.
     void discard();
     // The number of items in the layout for group 0, hidden ones included; 0 for other groups.
     int buttonCount(int group) const;
     // Every view button, top first.
     QList<CContentBtn *> buttons() const;
-    // Changes whenever buttons() may have changed.
-    int buttonsRevision() const;
+    // The ids of the view buttons, top first.
+    QList<QUuid> viewOrder() const;
     void startDrag(CContentBtn *button);
 
 protected:
@@ -49,7 +51,8 @@ private:
     QRect confinementRect() const;
     bool canDrag(const CContentBtn *button) const;
     void runDrag(CContentBtn *button);
-    void placePlaceholder(CContentBtn *button);
+    bool isPlaceholderPlaced() const;
+    void hideBehindPlaceholder(CContentBtn *button);
     void movePlaceholderTo(const QPoint &position);
     void takePlaceholder(bool dropped);
 
@@ -57,14 +60,14 @@ private:
     QPointer<CFrameLayout> frameLayout;
     // Set while Qt's drag loop runs.
     QPointer<QDrag> activeDrag;
+    // While a drag runs, the dragged button keeps its item, hidden, so that whatever the host
+    // does meanwhile finds it in its row, and the placeholder has an item of its own in the row
+    // the button would drop into; outside a drag the placeholder is in no layout.
     QWidgetItem *placeholderItem = nullptr;
     QFrame *placeholderFrame = nullptr;
     CNavigatorHost *host = nullptr;
-    // The drag loop is an event loop nested in the dragged button's mouse handler: what the
-    // host deletes meanwhile has to wait until the loop has returned.
     QPointer<CContentBtn> draggedButton;
-    bool draggedButtonDeleted = false;
-    bool discarded = false;
+    DragHold dragHolds;
 };
 
 #endif // CNAVIGATORFRAME_H

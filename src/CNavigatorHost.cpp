@@ -43,8 +43,6 @@ void CNavigatorHost::createFrame()
     setFrameShape(QFrame::StyledPanel);
     setAcceptDrops(true);
     navigatorFrame = new CNavigatorFrame(this);
-    viewOrder.clear();
-    viewOrderRevision = -1;
     navigatorFrame->show();
 }
 
@@ -80,14 +78,7 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
     button->setText(labelText);
 
     if (navigatorFrame) {
-        // A new button becomes the bottom row, the last of the order: a known order grows by
-        // its id instead of being read again, which would make adding n views cost n * n.
-        const int revision = navigatorFrame->buttonsRevision();
         navigatorFrame->addButton(button, fullMode);
-        if (viewOrderRevision == revision && navigatorFrame->buttonsRevision() != revision) {
-            viewOrder.append(viewId);
-            viewOrderRevision = navigatorFrame->buttonsRevision();
-        }
         // A new child of a shown frame would stay hidden, and its view unreachable.
         button->show();
         updateGeometry();
@@ -120,48 +111,38 @@ void CNavigatorHost::changeButtonsOrder(const QList<QUuid> &order)
     if (!navigatorFrame)
         return;
 
-    // Both passes go through hashes, so that a long order costs no more than a short one
-    // per id; the outcome is that of walking the registry for every id.
+    // The pass goes through hashes, so that a long order costs no more than a short one per
+    // id; the outcome is that of walking the registry for every id.
     const QSet<QUuid> ids(order.cbegin(), order.cend());
-    QSet<QWidget *> leaving;
     QHash<QUuid, QList<CContentBtn *>> buttonsById;
     for (CContentBtn *button : std::as_const(viewButtons)) {
-        if (ids.contains(button->viewId())) {
-            leaving.insert(button);
+        if (ids.contains(button->viewId()))
             buttonsById[button->viewId()].append(button);
-        }
     }
-    navigatorFrame->removeButtons(leaving);
 
-    // The frame inserts at the bottom, so the listed buttons end up below all others, in
-    // list order. A repeated id finds its buttons placed already but still uses up the count.
+    // The listed buttons go below all others, in list order. A repeated id finds its buttons
+    // placed already but still uses up the count.
+    QList<QWidget *> placed;
+    QSet<const QWidget *> alreadyPlaced;
     int primaryLeft = primaryCount;
     for (const QUuid &id : order) {
         const QList<CContentBtn *> buttons = buttonsById.value(id);
         for (CContentBtn *button : buttons) {
-            if (primaryLeft > 0) {
-                navigatorFrame->addButton(button, fullMode);
-                --primaryLeft;
-            } else {
-                navigatorFrame->addButton(button, minimizedMode);
+            if (!alreadyPlaced.contains(button)) {
+                button->setMode(primaryLeft > 0 ? fullMode : minimizedMode);
+                placed.append(button);
+                alreadyPlaced.insert(button);
             }
+            if (primaryLeft > 0)
+                --primaryLeft;
         }
     }
+    navigatorFrame->placeButtonsAtBottom(placed);
 }
 
 QList<QUuid> CNavigatorHost::getViewOrder()
 {
-    if (!navigatorFrame)
-        return QList<QUuid>();
-    if (viewOrderRevision != navigatorFrame->buttonsRevision()) {
-        const QList<CContentBtn *> buttons = navigatorFrame->buttons();
-        viewOrder.clear();
-        viewOrder.reserve(buttons.size());
-        for (CContentBtn *button : buttons)
-            viewOrder.append(button->viewId());
-        viewOrderRevision = navigatorFrame->buttonsRevision();
-    }
-    return viewOrder;
+    return navigatorFrame ? navigatorFrame->viewOrder() : QList<QUuid>();
 }
 
 bool CNavigatorHost::allowUserOrdering(bool allowed)
@@ -212,8 +193,8 @@ void CNavigatorHost::saveSettingsForPhone(QString phoneId, QSettings *settings, 
     settings->setValue(QLatin1String(primaryCountKey), primaryCount);
 
     QStringList order;
-    const QList<QUuid> viewOrder = getViewOrder();
-    for (const QUuid &id : viewOrder)
+    const QList<QUuid> shown = getViewOrder();
+    for (const QUuid &id : shown)
         order.append(id.toString());
     settings->setValue(QLatin1String(viewOrderKey), order);
 

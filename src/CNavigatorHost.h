@@ -64,9 +64,6 @@ private:
     bool userOrderingAllowed = true;
     CNavigatorFrame *navigatorFrame = nullptr;
     QList<CContentBtn *> viewButtons;
-    // The view order as last read from the frame, and the frame's revision it was read at.
-    QList<QUuid> viewOrder;
-    int viewOrderRevision = -1;
 };
 
 #endif // CNAVIGATORHOST_H

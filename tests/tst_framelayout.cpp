@@ -1,6 +1,7 @@
 // The button area's layout: its item list, the rows it stacks upward from the bottom margin,
 // the style roles and display modes it gives the placed widgets, and the sizes it reports.
 #include <QtTest>
+#include <memory>
 
 #include "CContentBtn.h"
 #include "CFrameLayout.h"
@@ -91,6 +92,8 @@ private slots:
     void buttonsFilters();
     void buttonCount_data();
     void buttonCount();
+    void viewOrderFollowsEveryChangeOfTheRows_data();
+    void viewOrderFollowsEveryChangeOfTheRows();
     void destructorDeletesItemsButNotWidgets();
 
 private:
@@ -788,6 +791,70 @@ void tst_FrameLayout::buttonCount()
     hidden->hide();
 
     QTEST(layout->buttonCount(group), "count");
+}
+
+void tst_FrameLayout::viewOrderFollowsEveryChangeOfTheRows_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("order");
+
+    // From A B C, top first; D is a view button, F a frame.
+    QTest::newRow("add-at-bottom") << "add D" << "A B C D";
+    QTest::newRow("insert-at-top") << "insert D 3" << "D A B C";
+    QTest::newRow("insert-in-between") << "insert D 1" << "A B D C";
+    QTest::newRow("insert-frame") << "insert F 1" << "A B C";
+    QTest::newRow("move") << "move 0 2" << "C A B";
+    QTest::newRow("take") << "take 1" << "A C";
+    QTest::newRow("place-at-bottom") << "place" << "B C A D";
+    QTest::newRow("replace") << "replace 1 D" << "A D C";
+}
+
+// The order is asked for before each change as well, so that a stale cached order would show.
+void tst_FrameLayout::viewOrderFollowsEveryChangeOfTheRows()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, order);
+    QWidget parent;
+    CFrameLayout *layout = frameLayoutOn(&parent);
+    QMap<QString, QUuid> ids;
+    QMap<QString, CContentBtn *> buttons;
+    for (const QString &label : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
+        buttons.insert(label, newButton(label));
+        buttons.value(label)->setParent(&parent);
+        ids.insert(label, QUuid::createUuid());
+        buttons.value(label)->setViewId(ids.value(label));
+    }
+    for (const QString &label : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        layout->addButtonWidget(buttons.value(label), 0);
+        QCOMPARE(layout->viewOrder().last(), ids.value(label));
+    }
+    auto *frame = new QFrame(&parent);
+    std::unique_ptr<QLayoutItem> taken;
+
+    const QStringList words = change.split(QLatin1Char(' '));
+    const QString &what = words.first();
+    if (what == QLatin1String("add")) {
+        layout->addButtonWidget(buttons.value(words.at(1)), 0);
+    } else if (what == QLatin1String("insert")) {
+        QWidget *widget = words.at(1) == QLatin1String("F") ? static_cast<QWidget *>(frame) : buttons.value(words.at(1));
+        layout->insertItem(words.at(2).toInt(), new QWidgetItem(widget));
+    } else if (what == QLatin1String("move")) {
+        layout->moveItem(layout->itemAt(words.at(2).toInt()), layout->itemAt(words.at(1).toInt()));
+    } else if (what == QLatin1String("take")) {
+        taken.reset(layout->takeAt(words.at(1).toInt()));
+    } else if (what == QLatin1String("place")) {
+        layout->placeAtBottom({buttons.value(QStringLiteral("C")), buttons.value(QStringLiteral("A")),
+                               buttons.value(QStringLiteral("D"))});
+    } else if (what == QLatin1String("replace")) {
+        QLayoutItem *old = layout->itemAt(words.at(1).toInt());
+        layout->replaceItem(old, new QWidgetItem(buttons.value(words.at(2))));
+        taken.reset(old);
+    }
+
+    QList<QUuid> expected;
+    for (const QString &label : order.split(QLatin1Char(' ')))
+        expected.append(ids.value(label));
+    QCOMPARE(layout->viewOrder(), expected);
 }
 
 void tst_FrameLayout::destructorDeletesItemsButNotWidgets()

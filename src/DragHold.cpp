@@ -1,0 +1,29 @@
+#include "DragHold.h"
+
+#include <QWidget>
+
+DragHold::DragHold(QWidget *widget)
+    : widget(widget)
+{
+}
+
+void DragHold::hold()
+{
+    ++holds;
+}
+
+void DragHold::release()
+{
+    if (--holds == 0 && deletionPending)
+        widget->deleteLater();
+}
+
+void DragHold::deleteWidget()
+{
+    if (!isHeld()) {
+        delete widget;
+        return;
+    }
+    deletionPending = true;
+    widget->hide();
+}
