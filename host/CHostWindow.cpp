@@ -81,6 +81,7 @@ QUuid CHostWindow::dropView()
 CHostWindow::CHostWindow(const QString &pluginFile, QWidget *parent)
     : QMainWindow(parent)
     , loader(pluginFile)
+    , views(sampleViews())
 {
     setWindowTitle(tr("Phone manager"));
 
@@ -88,53 +89,12 @@ CHostWindow::CHostWindow(const QString &pluginFile, QWidget *parent)
     auto *columns = new QHBoxLayout(central);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
-
-    paneColumn = new QWidget(central);
-    paneColumn->setFixedWidth(paneColumnWidth);
-    paneColumn->setAutoFillBackground(true);
-    QPalette sidebar = paneColumn->palette();
-    sidebar.setColor(QPalette::Window, SidebarPalette::background);
-    sidebar.setColor(QPalette::WindowText, SidebarPalette::text);
-    sidebar.setColor(QPalette::Base, SidebarPalette::row);
-    sidebar.setColor(QPalette::Text, SidebarPalette::text);
-    paneColumn->setPalette(sidebar);
-    auto *paneLayout = new QVBoxLayout(paneColumn);
-    paneLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto *content = new QWidget(central);
-    auto *contentLayout = new QVBoxLayout(content);
-    auto *toolbar = new QHBoxLayout;
-    phoneSelector = new QComboBox(content);
-    phoneSelector->addItems(samplePhones());
-    orderingSwitch = new QCheckBox(tr("Let me reorder the views"), content);
-    orderingSwitch->setChecked(true);
-    auto *resetButton = new QPushButton(tr("Reset order"), content);
-    toolbar->addWidget(new QLabel(tr("Phone:"), content));
-    toolbar->addWidget(phoneSelector, 1);
-    toolbar->addWidget(orderingSwitch);
-    toolbar->addWidget(resetButton);
-
-    viewStack = new QStackedWidget(content);
-    logPanel = new QPlainTextEdit(content);
-    logPanel->setReadOnly(true);
-    logPanel->setMaximumBlockCount(500);
-    logPanel->setPlaceholderText(tr("The pane's signals and trace lines appear here."));
-    auto *splitter = new QSplitter(Qt::Vertical, content);
-    splitter->addWidget(viewStack);
-    splitter->addWidget(logPanel);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
-    contentLayout->addLayout(toolbar);
-    contentLayout->addWidget(splitter, 1);
-
-    columns->addWidget(paneColumn);
-    columns->addWidget(content, 1);
+    columns->addWidget(createPaneColumn(central));
+    columns->addWidget(createContent(central), 1);
     setCentralWidget(central);
 
     auto *traceLog = new CTraceLog(this);
     connect(traceLog, &CTraceLog::lineWritten, this, &CHostWindow::onTraceLine);
-    connect(orderingSwitch, &QCheckBox::toggled, this, &CHostWindow::onOrderingToggled);
-    connect(resetButton, &QPushButton::clicked, this, &CHostWindow::onResetOrder);
 
     loadPane();
     resize(720, 480);
@@ -233,6 +193,63 @@ void CHostWindow::onTraceLine(const QString &line)
     log(tr("trace: %1").arg(line));
 }
 
+QWidget *CHostWindow::createPaneColumn(QWidget *parent)
+{
+    paneColumn = new QWidget(parent);
+    paneColumn->setFixedWidth(paneColumnWidth);
+    paneColumn->setAutoFillBackground(true);
+    QPalette sidebar = paneColumn->palette();
+    sidebar.setColor(QPalette::Window, SidebarPalette::background);
+    sidebar.setColor(QPalette::WindowText, SidebarPalette::text);
+    sidebar.setColor(QPalette::Base, SidebarPalette::row);
+    sidebar.setColor(QPalette::Text, SidebarPalette::text);
+    paneColumn->setPalette(sidebar);
+    auto *paneLayout = new QVBoxLayout(paneColumn);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    return paneColumn;
+}
+
+QWidget *CHostWindow::createContent(QWidget *parent)
+{
+    auto *content = new QWidget(parent);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->addLayout(createToolbar(content));
+    contentLayout->addWidget(createViewArea(content), 1);
+    return content;
+}
+
+QLayout *CHostWindow::createToolbar(QWidget *parent)
+{
+    auto *toolbar = new QHBoxLayout;
+    phoneSelector = new QComboBox(parent);
+    phoneSelector->addItems(samplePhones());
+    orderingSwitch = new QCheckBox(tr("Let me reorder the views"), parent);
+    orderingSwitch->setChecked(true);
+    auto *resetButton = new QPushButton(tr("Reset order"), parent);
+    toolbar->addWidget(new QLabel(tr("Phone:"), parent));
+    toolbar->addWidget(phoneSelector, 1);
+    toolbar->addWidget(orderingSwitch);
+    toolbar->addWidget(resetButton);
+    connect(orderingSwitch, &QCheckBox::toggled, this, &CHostWindow::onOrderingToggled);
+    connect(resetButton, &QPushButton::clicked, this, &CHostWindow::onResetOrder);
+    return toolbar;
+}
+
+QWidget *CHostWindow::createViewArea(QWidget *parent)
+{
+    viewStack = new QStackedWidget(parent);
+    logPanel = new QPlainTextEdit(parent);
+    logPanel->setReadOnly(true);
+    logPanel->setMaximumBlockCount(500);
+    logPanel->setPlaceholderText(tr("The pane's signals and trace lines appear here."));
+    auto *splitter = new QSplitter(Qt::Vertical, parent);
+    splitter->addWidget(viewStack);
+    splitter->addWidget(logPanel);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    return splitter;
+}
+
 QWidget *CHostWindow::createViewPage(const SampleView &view)
 {
     auto *page = new QWidget(viewStack);
@@ -293,7 +310,6 @@ void CHostWindow::connectPane()
 
 void CHostWindow::addSampleViews()
 {
-    const QList<SampleView> views = sampleViews();
     for (const SampleView &view : views) {
         viewStack->addWidget(createViewPage(view));
         viewIds.append(view.id);
@@ -330,7 +346,6 @@ void CHostWindow::log(const QString &line)
 
 QString CHostWindow::labelOf(const QUuid &id) const
 {
-    const QList<SampleView> views = sampleViews();
     for (const SampleView &view : views) {
         if (view.id == id)
             return view.label;

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -77,6 +78,10 @@ private slots:
     void onTraceLine(const QString &line);
 
 private:
+    QWidget *createPaneColumn(QWidget *parent);
+    QWidget *createContent(QWidget *parent);
+    QLayout *createToolbar(QWidget *parent);
+    QWidget *createViewArea(QWidget *parent);
     QWidget *createViewPage(const SampleView &view);
     void loadPane();
     void connectPane();
@@ -86,6 +91,9 @@ private:
     QString labelOf(const QUuid &id) const;
 
     CPaneLoader loader;
+    // Complete before the pane is loaded: the pane reports its order from inside addView,
+    // while the views are still being added, and the log names them by these labels.
+    const QList<SampleView> views;
     QPointer<QObject> pluginObject;
     PaneInterfaces pane;
     QWidget *paneColumn = nullptr;
