@@ -8,6 +8,7 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
+#include "IdTexts.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
 
@@ -28,14 +29,6 @@ QString labelOf(const QUuid &id)
     if (id == viewC)
         return QStringLiteral("C");
     return id.toString();
-}
-
-QStringList texts(const QList<QUuid> &ids)
-{
-    QStringList result;
-    for (const QUuid &id : ids)
-        result << id.toString();
-    return result;
 }
 }
 

@@ -11,6 +11,7 @@
 #include "IPluginInitialize.h"
 #include "IPreferences.h"
 #include "IViewNavigationSetup.h"
+#include "IdTexts.h"
 #include "LoadedPlugin.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
@@ -22,14 +23,6 @@ const QUuid viewA(QStringLiteral("{0a000000-0000-4000-8000-00000000000a}"));
 const QUuid viewB(QStringLiteral("{0b000000-0000-4000-8000-00000000000b}"));
 const QUuid viewC(QStringLiteral("{0c000000-0000-4000-8000-00000000000c}"));
 const QUuid unknownView(QStringLiteral("{0f000000-0000-4000-8000-00000000000f}"));
-
-QStringList texts(const QList<QUuid> &ids)
-{
-    QStringList result;
-    for (const QUuid &id : ids)
-        result << id.toString();
-    return result;
-}
 }
 
 class tst_Pane : public QObject
