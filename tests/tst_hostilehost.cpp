@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "FindButton.h"
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
@@ -68,7 +69,6 @@ private slots:
 private:
     void reactionRows();
     void arm(HostReaction reaction);
-    QPushButton *button(const QString &label) const;
 
     SettingsSandbox sandbox;
     LoadedPlugin plugin;
@@ -145,16 +145,6 @@ void tst_HostileHost::arm(HostReaction reaction)
     };
 }
 
-QPushButton *tst_HostileHost::button(const QString &label) const
-{
-    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
-    for (QPushButton *candidate : buttons) {
-        if (candidate->text() == label)
-            return candidate;
-    }
-    return nullptr;
-}
-
 void tst_HostileHost::reactionToViewSelectedDuringAClick_data()
 {
     reactionRows();
@@ -166,7 +156,7 @@ void tst_HostileHost::reactionToViewSelectedDuringAClick()
     connect(object, SIGNAL(viewSelected(QUuid,QStringList,qint32)), &host, SLOT(onViewSelected(QUuid,QStringList,qint32)));
     arm(reaction);
 
-    QTest::mouseClick(button(QStringLiteral("C")), Qt::LeftButton);
+    QTest::mouseClick(buttonLabelled(window, QStringLiteral("C")), Qt::LeftButton);
     QCOMPARE(host.calls, 1);
     QTest::qWait(0);
 

@@ -12,6 +12,7 @@
 #include "CDropHandler.h"
 #include "CHostStyle.h"
 #include "CHostWindow.h"
+#include "FindButton.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
 #include "SettingsSandbox.h"
@@ -82,12 +83,7 @@ void tst_HostWindow::showWindow()
 
 QPushButton *tst_HostWindow::button(const QString &label) const
 {
-    const QList<QPushButton *> buttons = window->paneWidget()->findChildren<QPushButton *>();
-    for (QPushButton *candidate : buttons) {
-        if (candidate->text() == label)
-            return candidate;
-    }
-    return nullptr;
+    return buttonLabelled(window->paneWidget(), label);
 }
 
 void tst_HostWindow::paneStandsInTheLeftColumn()

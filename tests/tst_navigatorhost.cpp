@@ -8,6 +8,7 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
+#include "FindButton.h"
 #include "IdTexts.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
@@ -113,12 +114,7 @@ QList<QUuid> tst_NavigatorHost::shownOrder() const
 
 CContentBtn *tst_NavigatorHost::button(const QUuid &id) const
 {
-    const QList<CContentBtn *> buttons = host->findChildren<CContentBtn *>();
-    for (CContentBtn *candidate : buttons) {
-        if (candidate->viewId() == id)
-            return candidate;
-    }
-    return nullptr;
+    return findButton<CContentBtn>(host, &CContentBtn::viewId, id);
 }
 
 void tst_NavigatorHost::addViews(const QList<QUuid> &ids)

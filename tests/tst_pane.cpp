@@ -6,6 +6,7 @@
 #include <QSpacerItem>
 #include <QtTest>
 
+#include "FindButton.h"
 #include "IControlHosting.h"
 #include "IDragDropRegistering.h"
 #include "IPluginInitialize.h"
@@ -116,12 +117,7 @@ QList<QPushButton *> tst_Pane::buttonsTopFirst() const
 
 QPushButton *tst_Pane::button(const QString &label) const
 {
-    const QList<QPushButton *> buttons = pane.initialization->getPluginWidget()->findChildren<QPushButton *>();
-    for (QPushButton *candidate : buttons) {
-        if (candidate->text() == label)
-            return candidate;
-    }
-    return nullptr;
+    return buttonLabelled(pane.initialization->getPluginWidget(), label);
 }
 
 QVariant tst_Pane::stored(const QString &key) const
