@@ -130,10 +130,8 @@ private slots:
     void initTestCase();
     void init();
 
-    void dragStartsAtTheDragDistance_data();
-    void dragStartsAtTheDragDistance();
-    void onlyTheLeftButtonAloneDrags_data();
-    void onlyTheLeftButtonAloneDrags();
+    void dragStartsAtTheDragDistanceWithTheLeftButtonAlone_data();
+    void dragStartsAtTheDragDistanceWithTheLeftButtonAlone();
     void dragLockedButtonNeitherDragsNorClicks();
     void clickAfterPressAndMove_data();
     void clickAfterPressAndMove();
@@ -158,62 +156,45 @@ void tst_ButtonDrag::init()
     QApplication::setStartDragDistance(4);
 }
 
-void tst_ButtonDrag::dragStartsAtTheDragDistance_data()
+void tst_ButtonDrag::dragStartsAtTheDragDistanceWithTheLeftButtonAlone_data()
 {
+    // The mouse buttons pressed, in this order.
+    QTest::addColumn<QList<int>>("held");
     QTest::addColumn<QList<QPoint>>("moves");
     QTest::addColumn<int>("drags");
 
+    const QList<int> left{Qt::LeftButton};
     // Pressed at (10, 5); the drag distance is 4, and reaching it counts.
-    QTest::newRow("distance-2") << QList<QPoint>{{12, 5}} << 0;
-    QTest::newRow("distance-2-then-4") << QList<QPoint>{{12, 5}, {12, 7}} << 1;
-    QTest::newRow("distance-3") << QList<QPoint>{{13, 5}} << 0;
-    QTest::newRow("distance-4-across") << QList<QPoint>{{14, 5}} << 1;
-    QTest::newRow("distance-4-down") << QList<QPoint>{{10, 9}} << 1;
-    QTest::newRow("distance-4-back-and-down") << QList<QPoint>{{9, 5}, {7, 6}} << 1;
+    QTest::newRow("left-distance-2") << left << QList<QPoint>{{12, 5}} << 0;
+    QTest::newRow("left-distance-2-then-4") << left << QList<QPoint>{{12, 5}, {12, 7}} << 1;
+    QTest::newRow("left-distance-3") << left << QList<QPoint>{{13, 5}} << 0;
+    QTest::newRow("left-distance-4-across") << left << QList<QPoint>{{14, 5}} << 1;
+    QTest::newRow("left-distance-4-down") << left << QList<QPoint>{{10, 9}} << 1;
+    QTest::newRow("left-distance-4-back-and-down") << left << QList<QPoint>{{9, 5}, {7, 6}} << 1;
+    // Well past the drag distance.
+    const QList<QPoint> far{{10, 15}};
+    QTest::newRow("left-distance-10") << left << far << 1;
+    QTest::newRow("left-and-right-distance-10") << QList<int>{Qt::LeftButton, Qt::RightButton} << far << 0;
+    QTest::newRow("left-and-middle-distance-10") << QList<int>{Qt::LeftButton, Qt::MiddleButton} << far << 0;
+    QTest::newRow("right-distance-10") << QList<int>{Qt::RightButton} << far << 0;
 }
 
-void tst_ButtonDrag::dragStartsAtTheDragDistance()
+void tst_ButtonDrag::dragStartsAtTheDragDistanceWithTheLeftButtonAlone()
 {
+    QFETCH(QList<int>, held);
     QFETCH(QList<QPoint>, moves);
 
     ViewColumn column;
     QVERIFY(column.show());
     TraceCapture traces;
     RealInput input;
-    pressMoveAndRelease(input, column.button(QStringLiteral("B")), moves);
+    pressMoveAndRelease(input, column.button(QStringLiteral("B")), moves, held);
     input.start();
     QTRY_VERIFY(input.isFinished());
 
     QTEST(int(traces.lines().count(started)), "drags");
     QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::mousePressEvent B")));
     QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::mouseMoveEvent B")));
-}
-
-void tst_ButtonDrag::onlyTheLeftButtonAloneDrags_data()
-{
-    // The mouse buttons pressed, in this order.
-    QTest::addColumn<QList<int>>("held");
-    QTest::addColumn<int>("drags");
-
-    QTest::newRow("left") << QList<int>{Qt::LeftButton} << 1;
-    QTest::newRow("left-and-right") << QList<int>{Qt::LeftButton, Qt::RightButton} << 0;
-    QTest::newRow("left-and-middle") << QList<int>{Qt::LeftButton, Qt::MiddleButton} << 0;
-    QTest::newRow("right") << QList<int>{Qt::RightButton} << 0;
-}
-
-void tst_ButtonDrag::onlyTheLeftButtonAloneDrags()
-{
-    QFETCH(QList<int>, held);
-
-    ViewColumn column;
-    QVERIFY(column.show());
-    TraceCapture traces;
-    RealInput input;
-    pressMoveAndRelease(input, column.button(QStringLiteral("B")), {{10, 15}}, held);
-    input.start();
-    QTRY_VERIFY(input.isFinished());
-
-    QTEST(int(traces.lines().count(started)), "drags");
 }
 
 void tst_ButtonDrag::dragLockedButtonNeitherDragsNorClicks()
