@@ -399,7 +399,15 @@ void tst_NavigatorHost::withoutAFrame()
     TraceCapture traces;
     host->changeButtonsOrder({viewA});
     QCOMPARE(traces.lines(), QStringList(QStringLiteral("CNavigatorHost::changeButtonsOrder")));
+
+    // Shown, the host gets its resize event, with no frame to give the rectangle to.
     host->resize(100, 50);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    QCOMPARE(host->size(), QSize(100, 50));
+    QVERIFY(!host->findChild<CNavigatorFrame *>());
+    QVERIFY(host->findChildren<CContentBtn *>().isEmpty());
+    QCOMPARE(host->sizeHint(), QSize(100, host->contentsMargins().top() + host->contentsMargins().bottom()));
 }
 
 void tst_NavigatorHost::resizeGivesTheFrameTheContentsRectangle()
@@ -566,17 +574,18 @@ void tst_NavigatorHost::restoreReadsCountAndOrder()
     QFETCH(int, primaryCount);
     QFETCH(QList<QUuid>, shown);
     addViews({viewA, viewB, viewC});
-    storeForPhone(QStringLiteral("P1"), storedCount, storedOrder);
+    // The host's own groups stay open around the call, which reads below them.
     settings->beginGroup(QStringLiteral("outer"));
     settings->beginGroup(QStringLiteral("inner"));
-    settings->endGroup();
-    settings->endGroup();
+    storeForPhone(QStringLiteral("P1"), storedCount, storedOrder);
 
     QSignalSpy spy(host, &CNavigatorHost::viewOrderChanged);
     TraceCapture traces;
     host->restoreSettingsForPhone(QStringLiteral("P1"), settings, group);
     QCOMPARE(traces.lines().first(), QStringLiteral("CNavigatorHost::restoreSettingsForPhone"));
-    QCOMPARE(settings->group(), QString());
+    QCOMPARE(settings->group(), QStringLiteral("outer/inner"));
+    settings->endGroup();
+    settings->endGroup();
     QCOMPARE(shownOrder(), shown);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(reportedPrimaryCount(), primaryCount);
