@@ -1,8 +1,6 @@
 // The view button's part in drag and drop, with input played through Qt's own drag loop: when
 // a press and a move start a reorder drag, what becomes of the click, and how objects dragged
 // from outside the navigator are offered to the view's drop handler.
-#include <QDrag>
-#include <QLabel>
 #include <QMimeData>
 #include <QtTest>
 #include <functional>
@@ -10,6 +8,7 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
+#include "DragSource.h"
 #include "RealInput.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
@@ -21,33 +20,6 @@ const QString fromOutside = QStringLiteral("Object dragged from outside of the n
 const QString askedHandler = QStringLiteral("CContentBtn::acceptEventFromHandler");
 const QString buttonDrop = QStringLiteral("CContentBtn::dropEvent");
 const QPoint pressPoint(10, 5);
-
-// Another widget of the host that lets the user drag a text out of it.
-class TextSource : public QLabel
-{
-public:
-    explicit TextSource(QWidget *parent)
-        : QLabel(QStringLiteral("Source"), parent)
-    {
-    }
-
-    int drags = 0;
-    Qt::DropAction result = Qt::IgnoreAction;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        if (event->buttons() != Qt::LeftButton || drags > 0)
-            return;
-        ++drags;
-        auto *drag = new QDrag(this);
-        auto *data = new QMimeData;
-        data->setText(QStringLiteral("payload"));
-        drag->setMimeData(data);
-        result = drag->exec(Qt::CopyAction);
-    }
-};
 
 // A drop handler as another plug-in writes one: it answers the pane's two questions as told
 // and remembers what it was asked.
@@ -77,6 +49,18 @@ public:
     using CContentBtn::acceptEventFromHandler;
     using CContentBtn::dropEvent;
 };
+
+// Another widget of the host, below the rows in the column's window, that lets the user drag
+// a text out of it.
+DragSource *addTextSource(const ViewColumn &column)
+{
+    QWidget *window = column.window();
+    auto *source = new DragSource(QStringLiteral("text/plain"), "payload", Qt::CopyAction, window);
+    const int columnHeight = window->height();
+    source->setGeometry(0, columnHeight, 150, 30);
+    window->resize(150, columnHeight + 30);
+    return source;
+}
 
 // Presses the held mouse buttons in the button's coordinates, moves, ends a drag that the moves
 // may have started with Escape, and releases them again.
@@ -368,10 +352,7 @@ void tst_ButtonDrag::outsideDragIsOfferedToTheHandler()
     QFETCH(QList<QEvent::Type>, asked);
 
     ViewColumn column;
-    auto *source = new TextSource(column.window());
-    const int columnHeight = column.window()->height();
-    source->setGeometry(0, columnHeight, 150, 30);
-    column.window()->resize(150, columnHeight + 30);
+    DragSource *source = addTextSource(column);
     QVERIFY(column.show());
 
     auto *recording = new RecordingHandler;
@@ -394,8 +375,8 @@ void tst_ButtonDrag::outsideDragIsOfferedToTheHandler()
     input.start();
     QTRY_VERIFY(input.isFinished());
 
-    QCOMPARE(source->drags, 1);
-    QTEST(int(source->result), "result");
+    QCOMPARE(source->drags(), 1);
+    QTEST(int(source->result()), "result");
     const QStringList lines = traces.lines();
     QVERIFY(lines.contains(QStringLiteral("CContentBtn::dragEnterEventB")));
     QVERIFY(lines.contains(fromOutside));
@@ -431,10 +412,7 @@ void tst_ButtonDrag::handlerMayRemoveThePaneWhileItDecides()
     QFETCH(HandlerReaction, reaction);
 
     ViewColumn column;
-    auto *source = new TextSource(column.window());
-    const int columnHeight = column.window()->height();
-    source->setGeometry(0, columnHeight, 150, 30);
-    column.window()->resize(150, columnHeight + 30);
+    DragSource *source = addTextSource(column);
     QVERIFY(column.show());
 
     IntrusiveHandler handler;
