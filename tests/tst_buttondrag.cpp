@@ -1,8 +1,6 @@
 // The view button's part in drag and drop, with input played through Qt's own drag loop: when
 // a press and a move start a reorder drag, what becomes of the click, and how objects dragged
 // from outside the navigator are offered to the view's drop handler.
-#include <QDrag>
-#include <QLabel>
 #include <QMimeData>
 #include <QtTest>
 #include <functional>
@@ -10,6 +8,7 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
+#include "DragSource.h"
 #include "RealInput.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
@@ -21,33 +20,6 @@ const QString fromOutside = QStringLiteral("Object dragged from outside of the n
 const QString askedHandler = QStringLiteral("CContentBtn::acceptEventFromHandler");
 const QString buttonDrop = QStringLiteral("CContentBtn::dropEvent");
 const QPoint pressPoint(10, 5);
-
-// Another widget of the host that lets the user drag a text out of it.
-class TextSource : public QLabel
-{
-public:
-    explicit TextSource(QWidget *parent)
-        : QLabel(QStringLiteral("Source"), parent)
-    {
-    }
-
-    int drags = 0;
-    Qt::DropAction result = Qt::IgnoreAction;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        if (event->buttons() != Qt::LeftButton || drags > 0)
-            return;
-        ++drags;
-        auto *drag = new QDrag(this);
-        auto *data = new QMimeData;
-        data->setText(QStringLiteral("payload"));
-        drag->setMimeData(data);
-        result = drag->exec(Qt::CopyAction);
-    }
-};
 
 // A drop handler as another plug-in writes one: it answers the pane's two questions as told
 // and remembers what it was asked.
@@ -77,6 +49,18 @@ public:
     using CContentBtn::acceptEventFromHandler;
     using CContentBtn::dropEvent;
 };
+
+// Another widget of the host, below the rows in the column's window, that lets the user drag
+// a text out of it.
+DragSource *addTextSource(const ViewColumn &column)
+{
+    QWidget *window = column.window();
+    auto *source = new DragSource(QStringLiteral("text/plain"), "payload", Qt::CopyAction, window);
+    const int columnHeight = window->height();
+    source->setGeometry(0, columnHeight, 150, 30);
+    window->resize(150, columnHeight + 30);
+    return source;
+}
 
 // Presses the held mouse buttons in the button's coordinates, moves, ends a drag that the moves
 // may have started with Escape, and releases them again.
@@ -130,10 +114,8 @@ private slots:
     void initTestCase();
     void init();
 
-    void dragStartsAtTheDragDistance_data();
-    void dragStartsAtTheDragDistance();
-    void onlyTheLeftButtonAloneDrags_data();
-    void onlyTheLeftButtonAloneDrags();
+    void dragStartsAtTheDragDistanceWithTheLeftButtonAlone_data();
+    void dragStartsAtTheDragDistanceWithTheLeftButtonAlone();
     void dragLockedButtonNeitherDragsNorClicks();
     void clickAfterPressAndMove_data();
     void clickAfterPressAndMove();
@@ -158,62 +140,45 @@ void tst_ButtonDrag::init()
     QApplication::setStartDragDistance(4);
 }
 
-void tst_ButtonDrag::dragStartsAtTheDragDistance_data()
+void tst_ButtonDrag::dragStartsAtTheDragDistanceWithTheLeftButtonAlone_data()
 {
+    // The mouse buttons pressed, in this order.
+    QTest::addColumn<QList<int>>("held");
     QTest::addColumn<QList<QPoint>>("moves");
     QTest::addColumn<int>("drags");
 
+    const QList<int> left{Qt::LeftButton};
     // Pressed at (10, 5); the drag distance is 4, and reaching it counts.
-    QTest::newRow("distance-2") << QList<QPoint>{{12, 5}} << 0;
-    QTest::newRow("distance-2-then-4") << QList<QPoint>{{12, 5}, {12, 7}} << 1;
-    QTest::newRow("distance-3") << QList<QPoint>{{13, 5}} << 0;
-    QTest::newRow("distance-4-across") << QList<QPoint>{{14, 5}} << 1;
-    QTest::newRow("distance-4-down") << QList<QPoint>{{10, 9}} << 1;
-    QTest::newRow("distance-4-back-and-down") << QList<QPoint>{{9, 5}, {7, 6}} << 1;
+    QTest::newRow("left-distance-2") << left << QList<QPoint>{{12, 5}} << 0;
+    QTest::newRow("left-distance-2-then-4") << left << QList<QPoint>{{12, 5}, {12, 7}} << 1;
+    QTest::newRow("left-distance-3") << left << QList<QPoint>{{13, 5}} << 0;
+    QTest::newRow("left-distance-4-across") << left << QList<QPoint>{{14, 5}} << 1;
+    QTest::newRow("left-distance-4-down") << left << QList<QPoint>{{10, 9}} << 1;
+    QTest::newRow("left-distance-4-back-and-down") << left << QList<QPoint>{{9, 5}, {7, 6}} << 1;
+    // Well past the drag distance.
+    const QList<QPoint> far{{10, 15}};
+    QTest::newRow("left-distance-10") << left << far << 1;
+    QTest::newRow("left-and-right-distance-10") << QList<int>{Qt::LeftButton, Qt::RightButton} << far << 0;
+    QTest::newRow("left-and-middle-distance-10") << QList<int>{Qt::LeftButton, Qt::MiddleButton} << far << 0;
+    QTest::newRow("right-distance-10") << QList<int>{Qt::RightButton} << far << 0;
 }
 
-void tst_ButtonDrag::dragStartsAtTheDragDistance()
+void tst_ButtonDrag::dragStartsAtTheDragDistanceWithTheLeftButtonAlone()
 {
+    QFETCH(QList<int>, held);
     QFETCH(QList<QPoint>, moves);
 
     ViewColumn column;
     QVERIFY(column.show());
     TraceCapture traces;
     RealInput input;
-    pressMoveAndRelease(input, column.button(QStringLiteral("B")), moves);
+    pressMoveAndRelease(input, column.button(QStringLiteral("B")), moves, held);
     input.start();
     QTRY_VERIFY(input.isFinished());
 
     QTEST(int(traces.lines().count(started)), "drags");
     QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::mousePressEvent B")));
     QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::mouseMoveEvent B")));
-}
-
-void tst_ButtonDrag::onlyTheLeftButtonAloneDrags_data()
-{
-    // The mouse buttons pressed, in this order.
-    QTest::addColumn<QList<int>>("held");
-    QTest::addColumn<int>("drags");
-
-    QTest::newRow("left") << QList<int>{Qt::LeftButton} << 1;
-    QTest::newRow("left-and-right") << QList<int>{Qt::LeftButton, Qt::RightButton} << 0;
-    QTest::newRow("left-and-middle") << QList<int>{Qt::LeftButton, Qt::MiddleButton} << 0;
-    QTest::newRow("right") << QList<int>{Qt::RightButton} << 0;
-}
-
-void tst_ButtonDrag::onlyTheLeftButtonAloneDrags()
-{
-    QFETCH(QList<int>, held);
-
-    ViewColumn column;
-    QVERIFY(column.show());
-    TraceCapture traces;
-    RealInput input;
-    pressMoveAndRelease(input, column.button(QStringLiteral("B")), {{10, 15}}, held);
-    input.start();
-    QTRY_VERIFY(input.isFinished());
-
-    QTEST(int(traces.lines().count(started)), "drags");
 }
 
 void tst_ButtonDrag::dragLockedButtonNeitherDragsNorClicks()
@@ -387,10 +352,7 @@ void tst_ButtonDrag::outsideDragIsOfferedToTheHandler()
     QFETCH(QList<QEvent::Type>, asked);
 
     ViewColumn column;
-    auto *source = new TextSource(column.window());
-    const int columnHeight = column.window()->height();
-    source->setGeometry(0, columnHeight, 150, 30);
-    column.window()->resize(150, columnHeight + 30);
+    DragSource *source = addTextSource(column);
     QVERIFY(column.show());
 
     auto *recording = new RecordingHandler;
@@ -413,8 +375,8 @@ void tst_ButtonDrag::outsideDragIsOfferedToTheHandler()
     input.start();
     QTRY_VERIFY(input.isFinished());
 
-    QCOMPARE(source->drags, 1);
-    QTEST(int(source->result), "result");
+    QCOMPARE(source->drags(), 1);
+    QTEST(int(source->result()), "result");
     const QStringList lines = traces.lines();
     QVERIFY(lines.contains(QStringLiteral("CContentBtn::dragEnterEventB")));
     QVERIFY(lines.contains(fromOutside));
@@ -450,10 +412,7 @@ void tst_ButtonDrag::handlerMayRemoveThePaneWhileItDecides()
     QFETCH(HandlerReaction, reaction);
 
     ViewColumn column;
-    auto *source = new TextSource(column.window());
-    const int columnHeight = column.window()->height();
-    source->setGeometry(0, columnHeight, 150, 30);
-    column.window()->resize(150, columnHeight + 30);
+    DragSource *source = addTextSource(column);
     QVERIFY(column.show());
 
     IntrusiveHandler handler;

@@ -21,6 +21,7 @@
 #include "IPluginInitialize.h"
 #include "IPreferences.h"
 #include "IViewNavigationSetup.h"
+#include "IdTexts.h"
 #include "LoadedPlugin.h"
 #include "PaneProbe.h"
 #include "PlatformNoiseFilter.h"
@@ -46,14 +47,6 @@ QString labelOf(const QUuid &id)
 {
     const QList<QUuid> ids{viewA, viewB, viewC, viewD, viewE};
     return QString(QLatin1Char(char('A' + ids.indexOf(id))));
-}
-
-QStringList texts(const QList<QUuid> &ids)
-{
-    QStringList result;
-    for (const QUuid &id : ids)
-        result.append(id.toString());
-    return result;
 }
 
 // A stored order as Qt writes a string list into the file.

@@ -12,6 +12,7 @@
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
 #include "CursorConfinement.h"
+#include "IdTexts.h"
 #include "RealInput.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
@@ -26,14 +27,6 @@ const QString secondPhone = QStringLiteral("phone-2");
 QStringList rows(const char *text)
 {
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-QStringList texts(const QList<QUuid> &ids)
-{
-    QStringList result;
-    for (const QUuid &id : ids)
-        result.append(id.toString());
-    return result;
 }
 
 class CountingConfinement : public CursorConfinement::Backend

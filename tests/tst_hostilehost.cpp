@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "FindButton.h"
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
@@ -19,7 +20,13 @@ const QString pluginGroup = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0
 const QUuid viewA(QStringLiteral("{0a000000-0000-4000-8000-00000000000a}"));
 const QUuid viewB(QStringLiteral("{0b000000-0000-4000-8000-00000000000b}"));
 const QUuid viewC(QStringLiteral("{0c000000-0000-4000-8000-00000000000c}"));
+const QUuid viewD(QStringLiteral("{0d000000-0000-4000-8000-00000000000d}"));
 }
+
+// What the host does to the pane that makes it emit the signal the host's slot reacts to: a
+// click on C selects a view, the other two change the order.
+enum class Trigger { ClickOnAView, AddView, ReOrderViews };
+Q_DECLARE_METATYPE(Trigger)
 
 // What the host does from its slot while the pane's signal is still being delivered.
 enum class HostReaction { RemoveTheView, RemoveAnotherView, Uninitialize, DeleteThePlugin };
@@ -55,20 +62,14 @@ private slots:
     void init();
     void cleanup();
 
-    void reactionToViewSelectedDuringAClick_data();
-    void reactionToViewSelectedDuringAClick();
-    void reactionToViewOrderChangedDuringAddView_data();
-    void reactionToViewOrderChangedDuringAddView();
-    void reactionToViewOrderChangedDuringReOrderViews_data();
-    void reactionToViewOrderChangedDuringReOrderViews();
+    void reactionWhileThePaneEmits_data();
+    void reactionWhileThePaneEmits();
     void windowDestroyedBeforeUninitialize();
     void pluginDeletedAfterItsWindowIsGone();
     void uninitializeWritesTheFileBeforeItReturns();
 
 private:
-    void reactionRows();
     void arm(HostReaction reaction);
-    QPushButton *button(const QString &label) const;
 
     SettingsSandbox sandbox;
     LoadedPlugin plugin;
@@ -115,15 +116,6 @@ void tst_HostileHost::cleanup()
     QObject::disconnect(&host, nullptr, nullptr, nullptr);
 }
 
-void tst_HostileHost::reactionRows()
-{
-    QTest::addColumn<HostReaction>("reaction");
-    QTest::newRow("remove the view") << HostReaction::RemoveTheView;
-    QTest::newRow("remove another view") << HostReaction::RemoveAnotherView;
-    QTest::newRow("uninitialize") << HostReaction::Uninitialize;
-    QTest::newRow("delete the plug-in object") << HostReaction::DeleteThePlugin;
-}
-
 void tst_HostileHost::arm(HostReaction reaction)
 {
     host.reaction = [this, reaction](QUuid id) {
@@ -145,86 +137,68 @@ void tst_HostileHost::arm(HostReaction reaction)
     };
 }
 
-QPushButton *tst_HostileHost::button(const QString &label) const
+void tst_HostileHost::reactionWhileThePaneEmits_data()
 {
-    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
-    for (QPushButton *candidate : buttons) {
-        if (candidate->text() == label)
-            return candidate;
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<HostReaction>("reaction");
+    // The views left once the reaction is over; the pane is gone when none is.
+    QTest::addColumn<QList<QUuid>>("order");
+
+    const QList<QUuid> none;
+    QTest::newRow("click, remove the view") << Trigger::ClickOnAView << HostReaction::RemoveTheView
+                                            << QList<QUuid>{viewA, viewB};
+    QTest::newRow("click, remove another view") << Trigger::ClickOnAView << HostReaction::RemoveAnotherView
+                                                << QList<QUuid>{viewB, viewC};
+    QTest::newRow("click, uninitialize") << Trigger::ClickOnAView << HostReaction::Uninitialize << none;
+    QTest::newRow("click, delete the plug-in object") << Trigger::ClickOnAView << HostReaction::DeleteThePlugin << none;
+    // The host takes the last view of the order reported for the view: D, just added.
+    QTest::newRow("add view, remove the view") << Trigger::AddView << HostReaction::RemoveTheView
+                                               << QList<QUuid>{viewA, viewB, viewC};
+    QTest::newRow("add view, remove another view") << Trigger::AddView << HostReaction::RemoveAnotherView
+                                                   << QList<QUuid>{viewB, viewC, viewD};
+    QTest::newRow("add view, uninitialize") << Trigger::AddView << HostReaction::Uninitialize << none;
+    QTest::newRow("add view, delete the plug-in object") << Trigger::AddView << HostReaction::DeleteThePlugin << none;
+    // Reordered to C, B, A: the view is A.
+    QTest::newRow("reorder, remove the view") << Trigger::ReOrderViews << HostReaction::RemoveTheView
+                                              << QList<QUuid>{viewC, viewB};
+    QTest::newRow("reorder, remove another view") << Trigger::ReOrderViews << HostReaction::RemoveAnotherView
+                                                  << QList<QUuid>{viewC, viewA};
+    QTest::newRow("reorder, uninitialize") << Trigger::ReOrderViews << HostReaction::Uninitialize << none;
+    QTest::newRow("reorder, delete the plug-in object") << Trigger::ReOrderViews << HostReaction::DeleteThePlugin
+                                                        << none;
+}
+
+void tst_HostileHost::reactionWhileThePaneEmits()
+{
+    QFETCH(Trigger, trigger);
+    QFETCH(HostReaction, reaction);
+    QFETCH(QList<QUuid>, order);
+    if (trigger == Trigger::ClickOnAView)
+        connect(object, SIGNAL(viewSelected(QUuid,QStringList,qint32)), &host, SLOT(onViewSelected(QUuid,QStringList,qint32)));
+    else
+        connect(object, SIGNAL(viewOrderChanged(QList<QUuid>)), &host, SLOT(onViewOrderChanged(QList<QUuid>)));
+    arm(reaction);
+
+    switch (trigger) {
+    case Trigger::ClickOnAView:
+        QTest::mouseClick(buttonLabelled(window, QStringLiteral("C")), Qt::LeftButton);
+        break;
+    case Trigger::AddView: {
+        const int added = pane.viewNavigation->addView(viewD, QStringLiteral("D"), QString(), QIcon(), false, {});
+        if (reaction != HostReaction::DeleteThePlugin)
+            QCOMPARE(added, 4);
+        break;
     }
-    return nullptr;
-}
-
-void tst_HostileHost::reactionToViewSelectedDuringAClick_data()
-{
-    reactionRows();
-}
-
-void tst_HostileHost::reactionToViewSelectedDuringAClick()
-{
-    QFETCH(HostReaction, reaction);
-    connect(object, SIGNAL(viewSelected(QUuid,QStringList,qint32)), &host, SLOT(onViewSelected(QUuid,QStringList,qint32)));
-    arm(reaction);
-
-    QTest::mouseClick(button(QStringLiteral("C")), Qt::LeftButton);
+    case Trigger::ReOrderViews:
+        pane.viewNavigation->reOrderViews({viewC, viewB, viewA});
+        break;
+    }
     QCOMPARE(host.calls, 1);
     QTest::qWait(0);
 
-    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView     ? QList<QUuid>{viewA, viewB}
-                                  : reaction == HostReaction::RemoveAnotherView ? QList<QUuid>{viewB, viewC}
-                                                                                : QList<QUuid>{};
     if (object)
-        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
-    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
-}
-
-void tst_HostileHost::reactionToViewOrderChangedDuringAddView_data()
-{
-    reactionRows();
-}
-
-void tst_HostileHost::reactionToViewOrderChangedDuringAddView()
-{
-    QFETCH(HostReaction, reaction);
-    connect(object, SIGNAL(viewOrderChanged(QList<QUuid>)), &host, SLOT(onViewOrderChanged(QList<QUuid>)));
-    arm(reaction);
-
-    const QUuid viewD = QUuid::createUuid();
-    const int added = pane.viewNavigation->addView(viewD, QStringLiteral("D"), QString(), QIcon(), false, {});
-    QCOMPARE(host.calls, 1);
-    if (reaction != HostReaction::DeleteThePlugin)
-        QCOMPARE(added, 4);
-    QTest::qWait(0);
-
-    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView     ? QList<QUuid>{viewA, viewB, viewC}
-                                  : reaction == HostReaction::RemoveAnotherView ? QList<QUuid>{viewB, viewC, viewD}
-                                                                                : QList<QUuid>{};
-    if (object)
-        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
-    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
-}
-
-void tst_HostileHost::reactionToViewOrderChangedDuringReOrderViews_data()
-{
-    reactionRows();
-}
-
-void tst_HostileHost::reactionToViewOrderChangedDuringReOrderViews()
-{
-    QFETCH(HostReaction, reaction);
-    connect(object, SIGNAL(viewOrderChanged(QList<QUuid>)), &host, SLOT(onViewOrderChanged(QList<QUuid>)));
-    arm(reaction);
-
-    pane.viewNavigation->reOrderViews({viewC, viewB, viewA});
-    QCOMPARE(host.calls, 1);
-    QTest::qWait(0);
-
-    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView     ? QList<QUuid>{viewC, viewB}
-                                  : reaction == HostReaction::RemoveAnotherView ? QList<QUuid>{viewC, viewA}
-                                                                                : QList<QUuid>{};
-    if (object)
-        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
-    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
+        QCOMPARE(pane.viewNavigation->getViewOrder(), order);
+    QCOMPARE(window->findChildren<QPushButton *>().size(), order.size());
 }
 
 void tst_HostileHost::windowDestroyedBeforeUninitialize()

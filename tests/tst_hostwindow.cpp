@@ -2,16 +2,15 @@
 // the phone selector keeping each phone's order.
 #include <QComboBox>
 #include <QListWidget>
-#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "CDropHandler.h"
 #include "CHostStyle.h"
 #include "CHostWindow.h"
+#include "FindButton.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
 #include "SettingsSandbox.h"
@@ -45,8 +44,6 @@ private slots:
     void screenshotShowsOneLabelledRowPerView();
     void viewAddedWhileShownGetsARow();
     void hostedControlComesWithItsView();
-    void dropHandlerTakesFilesAndText_data();
-    void dropHandlerTakesFilesAndText();
     void clickSwitchesTheViewAndChecksTheButton();
     void eachPhoneKeepsItsOrder();
     void closingTakesThePaneDown();
@@ -82,12 +79,7 @@ void tst_HostWindow::showWindow()
 
 QPushButton *tst_HostWindow::button(const QString &label) const
 {
-    const QList<QPushButton *> buttons = window->paneWidget()->findChildren<QPushButton *>();
-    for (QPushButton *candidate : buttons) {
-        if (candidate->text() == label)
-            return candidate;
-    }
-    return nullptr;
+    return buttonLabelled(window->paneWidget(), label);
 }
 
 void tst_HostWindow::paneStandsInTheLeftColumn()
@@ -198,43 +190,6 @@ void tst_HostWindow::hostedControlComesWithItsView()
 
     QTest::mouseClick(button(CHostWindow::sampleViews().first().label), Qt::LeftButton);
     QVERIFY(filter->isHidden());
-}
-
-void tst_HostWindow::dropHandlerTakesFilesAndText_data()
-{
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<QStringList>("received");
-
-    QTest::newRow("file") << QStringLiteral("text/uri-list") << QByteArray("file:///tmp/holiday.jpg\r\n")
-                          << QStringList(QStringLiteral("/tmp/holiday.jpg"));
-    QTest::newRow("text") << QStringLiteral("text/plain") << QByteArray("a note") << QStringList(QStringLiteral("a note"));
-    QTest::newRow("other data") << QStringLiteral("application/x-contact") << QByteArray("x") << QStringList();
-}
-
-// The pane asks the handler about a drag entering the Photos button and then about the drop.
-void tst_HostWindow::dropHandlerTakesFilesAndText()
-{
-    QFETCH(QString, format);
-    QFETCH(QByteArray, payload);
-    QFETCH(QStringList, received);
-    showWindow();
-    CDropHandler *handler = window->dropHandler();
-    QVERIFY(handler);
-
-    QMimeData data;
-    data.setData(format, payload);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::NoButton, Qt::NoModifier);
-    QCOMPARE(handler->eventFilter(handler, &enter), !received.isEmpty());
-    QCOMPARE(handler->eventFilter(handler, &drop), !received.isEmpty());
-    if (!received.isEmpty())
-        QCOMPARE(drop.dropAction(), Qt::CopyAction);
-
-    QStringList shown;
-    for (int row = 0; row < window->droppedItems()->count(); ++row)
-        shown << window->droppedItems()->item(row)->text();
-    QCOMPARE(shown, received);
 }
 
 void tst_HostWindow::clickSwitchesTheViewAndChecksTheButton()

@@ -8,6 +8,8 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
+#include "FindButton.h"
+#include "IdTexts.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
 
@@ -28,14 +30,6 @@ QString labelOf(const QUuid &id)
     if (id == viewC)
         return QStringLiteral("C");
     return id.toString();
-}
-
-QStringList texts(const QList<QUuid> &ids)
-{
-    QStringList result;
-    for (const QUuid &id : ids)
-        result << id.toString();
-    return result;
 }
 }
 
@@ -120,12 +114,7 @@ QList<QUuid> tst_NavigatorHost::shownOrder() const
 
 CContentBtn *tst_NavigatorHost::button(const QUuid &id) const
 {
-    const QList<CContentBtn *> buttons = host->findChildren<CContentBtn *>();
-    for (CContentBtn *candidate : buttons) {
-        if (candidate->viewId() == id)
-            return candidate;
-    }
-    return nullptr;
+    return findButton<CContentBtn>(host, &CContentBtn::viewId, id);
 }
 
 void tst_NavigatorHost::addViews(const QList<QUuid> &ids)
@@ -410,7 +399,15 @@ void tst_NavigatorHost::withoutAFrame()
     TraceCapture traces;
     host->changeButtonsOrder({viewA});
     QCOMPARE(traces.lines(), QStringList(QStringLiteral("CNavigatorHost::changeButtonsOrder")));
+
+    // Shown, the host gets its resize event, with no frame to give the rectangle to.
     host->resize(100, 50);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    QCOMPARE(host->size(), QSize(100, 50));
+    QVERIFY(!host->findChild<CNavigatorFrame *>());
+    QVERIFY(host->findChildren<CContentBtn *>().isEmpty());
+    QCOMPARE(host->sizeHint(), QSize(100, host->contentsMargins().top() + host->contentsMargins().bottom()));
 }
 
 void tst_NavigatorHost::resizeGivesTheFrameTheContentsRectangle()
@@ -577,17 +574,18 @@ void tst_NavigatorHost::restoreReadsCountAndOrder()
     QFETCH(int, primaryCount);
     QFETCH(QList<QUuid>, shown);
     addViews({viewA, viewB, viewC});
-    storeForPhone(QStringLiteral("P1"), storedCount, storedOrder);
+    // The host's own groups stay open around the call, which reads below them.
     settings->beginGroup(QStringLiteral("outer"));
     settings->beginGroup(QStringLiteral("inner"));
-    settings->endGroup();
-    settings->endGroup();
+    storeForPhone(QStringLiteral("P1"), storedCount, storedOrder);
 
     QSignalSpy spy(host, &CNavigatorHost::viewOrderChanged);
     TraceCapture traces;
     host->restoreSettingsForPhone(QStringLiteral("P1"), settings, group);
     QCOMPARE(traces.lines().first(), QStringLiteral("CNavigatorHost::restoreSettingsForPhone"));
-    QCOMPARE(settings->group(), QString());
+    QCOMPARE(settings->group(), QStringLiteral("outer/inner"));
+    settings->endGroup();
+    settings->endGroup();
     QCOMPARE(shownOrder(), shown);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(reportedPrimaryCount(), primaryCount);

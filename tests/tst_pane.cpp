@@ -6,11 +6,13 @@
 #include <QSpacerItem>
 #include <QtTest>
 
+#include "FindButton.h"
 #include "IControlHosting.h"
 #include "IDragDropRegistering.h"
 #include "IPluginInitialize.h"
 #include "IPreferences.h"
 #include "IViewNavigationSetup.h"
+#include "IdTexts.h"
 #include "LoadedPlugin.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
@@ -22,14 +24,6 @@ const QUuid viewA(QStringLiteral("{0a000000-0000-4000-8000-00000000000a}"));
 const QUuid viewB(QStringLiteral("{0b000000-0000-4000-8000-00000000000b}"));
 const QUuid viewC(QStringLiteral("{0c000000-0000-4000-8000-00000000000c}"));
 const QUuid unknownView(QStringLiteral("{0f000000-0000-4000-8000-00000000000f}"));
-
-QStringList texts(const QList<QUuid> &ids)
-{
-    QStringList result;
-    for (const QUuid &id : ids)
-        result << id.toString();
-    return result;
-}
 }
 
 class tst_Pane : public QObject
@@ -123,12 +117,7 @@ QList<QPushButton *> tst_Pane::buttonsTopFirst() const
 
 QPushButton *tst_Pane::button(const QString &label) const
 {
-    const QList<QPushButton *> buttons = pane.initialization->getPluginWidget()->findChildren<QPushButton *>();
-    for (QPushButton *candidate : buttons) {
-        if (candidate->text() == label)
-            return candidate;
-    }
-    return nullptr;
+    return buttonLabelled(pane.initialization->getPluginWidget(), label);
 }
 
 QVariant tst_Pane::stored(const QString &key) const

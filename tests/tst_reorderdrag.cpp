@@ -82,10 +82,8 @@ private slots:
     void init();
     void cleanup();
 
-    void dropPutsTheButtonInThePlaceholdersRow_data();
-    void dropPutsTheButtonInThePlaceholdersRow();
-    void escapeRestoresTheOrder_data();
-    void escapeRestoresTheOrder();
+    void dragEndsInThePlaceholdersRowOrWhereItStarted_data();
+    void dragEndsInThePlaceholdersRowOrWhereItStarted();
     void forbiddenOrderingMovesNothing();
     void refusedDragStillReports_data();
     void refusedDragStillReports();
@@ -120,30 +118,39 @@ void tst_ReorderDrag::cleanup()
     confinement = nullptr;
 }
 
-void tst_ReorderDrag::dropPutsTheButtonInThePlaceholdersRow_data()
+void tst_ReorderDrag::dragEndsInThePlaceholdersRowOrWhereItStarted_data()
 {
     QTest::addColumn<QString>("dragged");
     QTest::addColumn<QStringList>("path");
+    // Released where the drag ended, or Escape first.
+    QTest::addColumn<bool>("drop");
     QTest::addColumn<QStringList>("rowsOver");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("B-onto-D") << "B" << rows("C D") << rows("A C D placeholder") << rows("A C D B");
-    QTest::newRow("D-onto-A") << "D" << rows("C B A") << rows("placeholder A B C") << rows("D A B C");
-    QTest::newRow("B-onto-C") << "B" << rows("C") << rows("A C placeholder D") << rows("A C B D");
-    QTest::newRow("A-onto-its-own-row") << "A" << rows("") << rows("placeholder B C D") << rows("A B C D");
+    const QStringList unchanged = rows("A B C D");
+    QTest::newRow("drop-B-onto-D") << "B" << rows("C D") << true << rows("A C D placeholder") << rows("A C D B");
+    QTest::newRow("drop-D-onto-A") << "D" << rows("C B A") << true << rows("placeholder A B C") << rows("D A B C");
+    QTest::newRow("drop-B-onto-C") << "B" << rows("C") << true << rows("A C placeholder D") << rows("A C B D");
+    QTest::newRow("drop-A-onto-its-own-row") << "A" << rows("") << true << rows("placeholder B C D") << unchanged;
     // Down to D and back up over the row it left, which C holds by then.
-    QTest::newRow("B-onto-D-and-back") << "B" << rows("C D B") << rows("A placeholder C D") << rows("A B C D");
+    QTest::newRow("drop-B-onto-D-and-back") << "B" << rows("C D B") << true << rows("A placeholder C D") << unchanged;
     // C moves up under the cursor as the placeholder takes its row: moving within the button
     // that was entered moves nothing, only entering another one does.
-    QTest::newRow("B-onto-C-then-within-C") << "B" << rows("C B") << rows("A C placeholder D") << rows("A C B D");
+    QTest::newRow("drop-B-onto-C-then-within-C") << "B" << rows("C B") << true << rows("A C placeholder D")
+                                                 << rows("A C B D");
     // Every crossing into another button brings the frame a new enter event.
-    QTest::newRow("B-zigzag-onto-D") << "B" << rows("C D C D") << rows("A C D placeholder") << rows("A C D B");
+    QTest::newRow("drop-B-zigzag-onto-D") << "B" << rows("C D C D") << true << rows("A C D placeholder")
+                                          << rows("A C D B");
+    QTest::newRow("escape-B-over-D") << "B" << rows("C D") << false << rows("A C D placeholder") << unchanged;
+    QTest::newRow("escape-D-over-A") << "D" << rows("C B A") << false << rows("placeholder A B C") << unchanged;
+    QTest::newRow("escape-B-over-its-own-row") << "B" << rows("") << false << rows("A placeholder C D") << unchanged;
 }
 
-void tst_ReorderDrag::dropPutsTheButtonInThePlaceholdersRow()
+void tst_ReorderDrag::dragEndsInThePlaceholdersRowOrWhereItStarted()
 {
     QFETCH(QString, dragged);
     QFETCH(QStringList, path);
+    QFETCH(bool, drop);
     QFETCH(QStringList, order);
 
     ViewColumn column;
@@ -155,7 +162,10 @@ void tst_ReorderDrag::dropPutsTheButtonInThePlaceholdersRow()
     QStringList rowsOver;
     RealInput input;
     const QPoint end = dragAlong(input, column, dragged, path);
-    input.then([&] { rowsOver = column.rows().topFirst(); }).release(column.frame(), end);
+    input.then([&] { rowsOver = column.rows().topFirst(); });
+    if (!drop)
+        input.key(column.frame(), Qt::Key_Escape);
+    input.release(column.frame(), end);
     input.start();
     QTRY_VERIFY(input.isFinished());
 
@@ -165,51 +175,12 @@ void tst_ReorderDrag::dropPutsTheButtonInThePlaceholdersRow()
     QCOMPARE(reported.count(), 1);
     QCOMPARE(reported.at(0).at(0).value<QList<QUuid>>(), viewIds(order));
     QCOMPARE(traces.lines().count(started), 1);
-    QVERIFY(!traces.lines().contains(aborted));
+    QCOMPARE(traces.lines().contains(aborted), !drop);
     QVERIFY(button->isVisible());
     QVERIFY(!button->isDown());
     QVERIFY(column.rows().placeholder()->isHidden());
     QCOMPARE(column.frame()->buttonCount(0), 4);
     QCOMPARE(column.frame()->layout()->count(), 4);
-}
-
-void tst_ReorderDrag::escapeRestoresTheOrder_data()
-{
-    QTest::addColumn<QString>("dragged");
-    QTest::addColumn<QStringList>("path");
-    QTest::addColumn<QStringList>("rowsOver");
-
-    QTest::newRow("B-over-D") << "B" << rows("C D") << rows("A C D placeholder");
-    QTest::newRow("D-over-A") << "D" << rows("C B A") << rows("placeholder A B C");
-    QTest::newRow("B-over-its-own-row") << "B" << rows("") << rows("A placeholder C D");
-}
-
-void tst_ReorderDrag::escapeRestoresTheOrder()
-{
-    QFETCH(QString, dragged);
-    QFETCH(QStringList, path);
-
-    ViewColumn column;
-    QVERIFY(column.show());
-    QSignalSpy reported(column.host(), &CNavigatorHost::viewOrderChanged);
-    TraceCapture traces;
-
-    QStringList rowsOver;
-    RealInput input;
-    const QPoint end = dragAlong(input, column, dragged, path);
-    input.then([&] { rowsOver = column.rows().topFirst(); })
-        .key(column.frame(), Qt::Key_Escape)
-        .release(column.frame(), end);
-    input.start();
-    QTRY_VERIFY(input.isFinished());
-
-    QTEST(rowsOver, "rowsOver");
-    QCOMPARE(column.rows().order(), rows("A B C D"));
-    QTRY_COMPARE(column.rows().topFirst(), rows("A B C D"));
-    QVERIFY(traces.lines().contains(aborted));
-    QCOMPARE(reported.count(), 1);
-    QCOMPARE(reported.at(0).at(0).value<QList<QUuid>>(), viewIds(rows("A B C D")));
-    QVERIFY(column.rows().placeholder()->isHidden());
 }
 
 void tst_ReorderDrag::forbiddenOrderingMovesNothing()

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <utility>
 
+#include "IdTexts.h"
+
 namespace {
 const char primaryCountKey[] = "viewsInPrimaryNavigator";
 const char viewOrderKey[] = "viewOrder";
@@ -330,11 +332,8 @@ void PaneModel::changeButtonsOrder(const QList<QUuid> &order)
 void PaneModel::saveForPhone(const QString &phone)
 {
     primary = int(display.size());
-    QStringList order;
-    for (const QUuid &id : viewOrder())
-        order.append(id.toString());
     entries.insert(phoneKey(phone, QLatin1String(primaryCountKey)), primary);
-    entries.insert(phoneKey(phone, QLatin1String(viewOrderKey)), order);
+    entries.insert(phoneKey(phone, QLatin1String(viewOrderKey)), texts(viewOrder()));
 }
 
 void PaneModel::restoreForPhone(const QString &phone)

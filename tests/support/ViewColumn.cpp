@@ -8,6 +8,7 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
+#include "FindButton.h"
 
 namespace {
 const QUuid viewNamespace(QStringLiteral("{6d1f6b8a-3c53-4a4e-9a1e-5f7a0c2d9b10}"));
@@ -34,12 +35,7 @@ FrameRows::FrameRows(CNavigatorFrame *frame)
 
 CContentBtn *FrameRows::button(const QString &label) const
 {
-    const QList<CContentBtn *> buttons = frame->findChildren<CContentBtn *>();
-    for (CContentBtn *button : buttons) {
-        if (button->labelText() == label)
-            return button;
-    }
-    return nullptr;
+    return findButton<CContentBtn>(frame, &CContentBtn::labelText, label);
 }
 
 QFrame *FrameRows::placeholder() const

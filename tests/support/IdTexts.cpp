@@ -1,0 +1,10 @@
+#include "IdTexts.h"
+
+QStringList texts(const QList<QUuid> &ids)
+{
+    QStringList result;
+    result.reserve(ids.size());
+    for (const QUuid &id : ids)
+        result.append(id.toString());
+    return result;
+}

@@ -1,0 +1,11 @@
+#ifndef IDTEXTS_H
+#define IDTEXTS_H
+
+#include <QList>
+#include <QStringList>
+#include <QUuid>
+
+// The ids in their text form, in order: a view order as the settings store keeps it.
+QStringList texts(const QList<QUuid> &ids);
+
+#endif // IDTEXTS_H

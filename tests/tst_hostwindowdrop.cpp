@@ -1,0 +1,98 @@
+// The stand-in host's drop handler as the user reaches it: an object dragged out of another
+// window, through Qt's own drag loop, onto the Photos button of the pane. A program of its
+// own, since the drag loop needs the minimal platform and the rest of the host window's tests
+// the offscreen one.
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "CHostStyle.h"
+#include "CHostWindow.h"
+#include "DragSource.h"
+#include "FindButton.h"
+#include "LoadedPlugin.h"
+#include "RealInput.h"
+#include "SettingsSandbox.h"
+
+class tst_HostWindowDrop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void dropHandlerTakesFilesAndText_data();
+    void dropHandlerTakesFilesAndText();
+
+private:
+    SettingsSandbox sandbox;
+};
+
+void tst_HostWindowDrop::initTestCase()
+{
+    QApplication::setStyle(new CHostStyle);
+    QVERIFY(sandbox.isValid());
+}
+
+void tst_HostWindowDrop::dropHandlerTakesFilesAndText_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QStringList>("received");
+
+    QTest::newRow("file") << QStringLiteral("text/uri-list") << QByteArray("file:///tmp/holiday.jpg\r\n")
+                          << QStringList(QStringLiteral("/tmp/holiday.jpg"));
+    QTest::newRow("text") << QStringLiteral("text/plain") << QByteArray("a note") << QStringList(QStringLiteral("a note"));
+    QTest::newRow("other data") << QStringLiteral("application/x-contact") << QByteArray("x") << QStringList();
+}
+
+// The pane asks the handler about the drag entering the Photos button and then about the drop;
+// offered a copy or a move, the handler copies what it takes.
+void tst_HostWindowDrop::dropHandlerTakesFilesAndText()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, payload);
+    QFETCH(QStringList, received);
+
+    CHostWindow window(LoadedPlugin::moduleFile());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.dropHandler());
+    QPushButton *photos = nullptr;
+    const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
+    for (const CHostWindow::SampleView &view : views) {
+        if (view.id == CHostWindow::dropView())
+            photos = buttonLabelled(window.paneWidget(), view.label);
+    }
+    QVERIFY(photos);
+
+    // Beside the host's window, as another application's.
+    DragSource source(format, payload, Qt::CopyAction | Qt::MoveAction);
+    source.setGeometry(window.frameGeometry().right() + 20, window.y(), 120, 40);
+    source.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&source));
+
+    const QPoint onPhotos = photos->rect().center();
+    Qt::DropAction overPhotos = Qt::IgnoreAction;
+    RealInput input;
+    input.press(&source, QPoint(20, 10))
+        .move(&source, QPoint(20, 20))
+        .move(photos, onPhotos)
+        .move(photos, onPhotos + QPoint(1, 0))
+        .then([&] { overPhotos = source.currentAction(); })
+        .release(photos, onPhotos + QPoint(1, 0));
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    const Qt::DropAction taken = received.isEmpty() ? Qt::IgnoreAction : Qt::CopyAction;
+    QCOMPARE(source.drags(), 1);
+    QCOMPARE(overPhotos, taken);
+    QCOMPARE(source.result(), taken);
+    QStringList shown;
+    for (int row = 0; row < window.droppedItems()->count(); ++row)
+        shown << window.droppedItems()->item(row)->text();
+    QCOMPARE(shown, received);
+}
+
+QTEST_MAIN(tst_HostWindowDrop)
+#include "tst_hostwindowdrop.moc"
