@@ -8,7 +8,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "CAccessibleTab.h"
 #include "CNavigatorFrame.h"
+#include "PaneAccessibility.h"
 #include "Trace.h"
 
 namespace {
@@ -21,6 +23,7 @@ CContentBtn::CContentBtn()
     : QPushButton(nullptr)
     , dragHolds(this)
 {
+    PaneAccessibility::install();
     setCheckable(true);
     setAutoExclusive(true);
     setIconSize(QSize(16, 16));
@@ -35,8 +38,11 @@ void CContentBtn::setDragLocked(bool locked)
 
 void CContentBtn::setSelected(bool on)
 {
+    const bool changed = on != selected;
     selected = on;
     setChecked(on);
+    if (changed)
+        CAccessibleTab::announceSelection(this);
 }
 
 void CContentBtn::setViewId(const QUuid &id)

@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QWidgetItem>
 
+#include "CAccessibleTabList.h"
 #include "CContentBtn.h"
 #include "CNavigatorHost.h"
 #include "CursorConfinement.h"
+#include "PaneAccessibility.h"
 #include "Trace.h"
 
 namespace {
@@ -29,6 +31,7 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     : QFrame(parent, Qt::WindowFlags())
     , dragHolds(this)
 {
+    PaneAccessibility::install();
     setFrameStyle(QFrame::StyledPanel);
     setProperty(styleRoleProperty, QStringLiteral("navigation.frame.host"));
     setContentsMargins(0, 0, 0, 0);
@@ -70,8 +73,10 @@ void CNavigatorFrame::removeButton(QWidget *button)
 
 void CNavigatorFrame::placeButtonsAtBottom(const QList<QWidget *> &buttons)
 {
-    if (frameLayout)
-        frameLayout->placeAtBottom(buttons);
+    if (!frameLayout)
+        return;
+    frameLayout->placeAtBottom(buttons);
+    CAccessibleTabList::announceReorder(this);
 }
 
 void CNavigatorFrame::deleteButton(CContentBtn *button)
@@ -326,4 +331,5 @@ void CNavigatorFrame::takePlaceholder(bool dropped)
 void CNavigatorFrame::moveButtonIntoRow(QLayoutItem *buttonItem, QLayoutItem *row)
 {
     frameLayout->moveItem(row, buttonItem);
+    CAccessibleTabList::announceReorder(this);
 }
