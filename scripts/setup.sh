@@ -10,6 +10,7 @@ packages=(
     libx11-dev libxfixes-dev libxtst-dev
     g++-mingw-w64-i686
     xvfb xauth fonts-dejavu-core
+    dbus-daemon at-spi2-core python3-pyatspi
     libbenchmark-dev
 )
 
