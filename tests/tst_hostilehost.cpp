@@ -1,6 +1,7 @@
 // Hosts that call back into the pane at awkward moments: from their own slots for the pane's
 // signals, after destroying the window that holds the pane, or when exiting right after
 // taking the pane down.
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QSettings>
@@ -57,10 +58,14 @@ private slots:
 
     void reactionToViewSelectedDuringAClick_data();
     void reactionToViewSelectedDuringAClick();
+    void reactionToViewSelectedDuringThePressAction_data();
+    void reactionToViewSelectedDuringThePressAction();
     void reactionToViewOrderChangedDuringAddView_data();
     void reactionToViewOrderChangedDuringAddView();
     void reactionToViewOrderChangedDuringReOrderViews_data();
     void reactionToViewOrderChangedDuringReOrderViews();
+    void reactionToViewOrderChangedDuringAKeyMove_data();
+    void reactionToViewOrderChangedDuringAKeyMove();
     void windowDestroyedBeforeUninitialize();
     void pluginDeletedAfterItsWindowIsGone();
     void uninitializeWritesTheFileBeforeItReturns();
@@ -68,6 +73,8 @@ private slots:
 private:
     void reactionRows();
     void arm(HostReaction reaction);
+    void compareViewsLeft(HostReaction reaction, const QList<QUuid> &withoutTheView,
+                          const QList<QUuid> &withoutAnotherView);
     QPushButton *button(const QString &label) const;
 
     SettingsSandbox sandbox;
@@ -145,6 +152,21 @@ void tst_HostileHost::arm(HostReaction reaction)
     };
 }
 
+// Once the host has reacted to the signal, and what it deleted is gone: the views in the order
+// shown, and their buttons.
+void tst_HostileHost::compareViewsLeft(HostReaction reaction, const QList<QUuid> &withoutTheView,
+                                       const QList<QUuid> &withoutAnotherView)
+{
+    QCOMPARE(host.calls, 1);
+    QTest::qWait(0);
+    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView       ? withoutTheView
+                                  : reaction == HostReaction::RemoveAnotherView ? withoutAnotherView
+                                                                                : QList<QUuid>{};
+    if (object)
+        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
+    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
+}
+
 QPushButton *tst_HostileHost::button(const QString &label) const
 {
     const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
@@ -167,15 +189,24 @@ void tst_HostileHost::reactionToViewSelectedDuringAClick()
     arm(reaction);
 
     QTest::mouseClick(button(QStringLiteral("C")), Qt::LeftButton);
-    QCOMPARE(host.calls, 1);
-    QTest::qWait(0);
+    compareViewsLeft(reaction, QList<QUuid>{viewA, viewB}, QList<QUuid>{viewB, viewC});
+}
 
-    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView     ? QList<QUuid>{viewA, viewB}
-                                  : reaction == HostReaction::RemoveAnotherView ? QList<QUuid>{viewB, viewC}
-                                                                                : QList<QUuid>{};
-    if (object)
-        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
-    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
+void tst_HostileHost::reactionToViewSelectedDuringThePressAction_data()
+{
+    reactionRows();
+}
+
+// The tab's interface goes with its button, while its action still runs.
+void tst_HostileHost::reactionToViewSelectedDuringThePressAction()
+{
+    QFETCH(HostReaction, reaction);
+    connect(object, SIGNAL(viewSelected(QUuid,QStringList,qint32)), &host, SLOT(onViewSelected(QUuid,QStringList,qint32)));
+    arm(reaction);
+
+    QAccessible::queryAccessibleInterface(button(QStringLiteral("C")))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    compareViewsLeft(reaction, QList<QUuid>{viewA, viewB}, QList<QUuid>{viewB, viewC});
 }
 
 void tst_HostileHost::reactionToViewOrderChangedDuringAddView_data()
@@ -191,17 +222,9 @@ void tst_HostileHost::reactionToViewOrderChangedDuringAddView()
 
     const QUuid viewD = QUuid::createUuid();
     const int added = pane.viewNavigation->addView(viewD, QStringLiteral("D"), QString(), QIcon(), false, {});
-    QCOMPARE(host.calls, 1);
     if (reaction != HostReaction::DeleteThePlugin)
         QCOMPARE(added, 4);
-    QTest::qWait(0);
-
-    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView     ? QList<QUuid>{viewA, viewB, viewC}
-                                  : reaction == HostReaction::RemoveAnotherView ? QList<QUuid>{viewB, viewC, viewD}
-                                                                                : QList<QUuid>{};
-    if (object)
-        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
-    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
+    compareViewsLeft(reaction, QList<QUuid>{viewA, viewB, viewC}, QList<QUuid>{viewB, viewC, viewD});
 }
 
 void tst_HostileHost::reactionToViewOrderChangedDuringReOrderViews_data()
@@ -216,15 +239,27 @@ void tst_HostileHost::reactionToViewOrderChangedDuringReOrderViews()
     arm(reaction);
 
     pane.viewNavigation->reOrderViews({viewC, viewB, viewA});
-    QCOMPARE(host.calls, 1);
-    QTest::qWait(0);
+    compareViewsLeft(reaction, QList<QUuid>{viewC, viewB}, QList<QUuid>{viewC, viewA});
+}
 
-    const QList<QUuid> expected = reaction == HostReaction::RemoveTheView     ? QList<QUuid>{viewC, viewB}
-                                  : reaction == HostReaction::RemoveAnotherView ? QList<QUuid>{viewC, viewA}
-                                                                                : QList<QUuid>{};
-    if (object)
-        QCOMPARE(pane.viewNavigation->getViewOrder(), expected);
-    QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
+void tst_HostileHost::reactionToViewOrderChangedDuringAKeyMove_data()
+{
+    reactionRows();
+}
+
+// The moved button, A, is the other view of the reaction: removing it deletes the button from
+// inside its own key handler.
+void tst_HostileHost::reactionToViewOrderChangedDuringAKeyMove()
+{
+    QFETCH(HostReaction, reaction);
+    connect(object, SIGNAL(viewOrderChanged(QList<QUuid>)), &host, SLOT(onViewOrderChanged(QList<QUuid>)));
+    arm(reaction);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    button(QStringLiteral("A"))->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    compareViewsLeft(reaction, QList<QUuid>{viewB, viewA}, QList<QUuid>{viewB, viewC});
 }
 
 void tst_HostileHost::windowDestroyedBeforeUninitialize()
