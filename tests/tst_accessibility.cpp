@@ -43,6 +43,8 @@ public:
         navigator->onPhoneSelected(firstPhone, QString(), 0);
         window->setGeometry(40, 40, 160, 240);
     }
+    Pane(const Pane &) = delete;
+    Pane &operator=(const Pane &) = delete;
     ~Pane()
     {
         navigator->uninitialize();
@@ -320,7 +322,7 @@ void tst_Accessibility::tabsComeInTheOrderShown()
         break;
     }
 
-    QCOMPARE(FrameRows(pane.frame()).order(), order);
+    QTRY_COMPARE(FrameRows(pane.frame()).topFirst(), order);
     QCOMPARE(pane.tabNames(), order);
     const QList<AccessibilityEvents::Event> reorders = events->ofType(QAccessible::ObjectReorder);
     QCOMPARE(reorders.count(), 1);
