@@ -147,10 +147,10 @@ def run_checks(pyatspi, host):
 
 def main():
     processes = []
-    with tempfile.TemporaryDirectory() as folder:
-        output = open(os.path.join(folder, "host.log"), "w+")
+    with tempfile.TemporaryDirectory() as folder, open(os.path.join(folder, "host.log"), "w+") as output:
         try:
             start_accessibility_bus(processes)
+            # pyatspi connects to the accessibility bus as it is imported.
             import pyatspi
             environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             host = subprocess.Popen([sys.argv[1], "--settings-dir", folder], env=environment,
