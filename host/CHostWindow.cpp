@@ -196,6 +196,7 @@ void CHostWindow::onTraceLine(const QString &line)
 QWidget *CHostWindow::createPaneColumn(QWidget *parent)
 {
     paneColumn = new QWidget(parent);
+    paneColumn->setAccessibleName(tr("Navigation"));
     paneColumn->setFixedWidth(paneColumnWidth);
     paneColumn->setAutoFillBackground(true);
     QPalette sidebar = paneColumn->palette();
@@ -238,7 +239,9 @@ QLayout *CHostWindow::createToolbar(QWidget *parent)
 QWidget *CHostWindow::createViewArea(QWidget *parent)
 {
     viewStack = new QStackedWidget(parent);
+    viewStack->setAccessibleName(tr("Current view"));
     logPanel = new QPlainTextEdit(parent);
+    logPanel->setAccessibleName(tr("Log"));
     logPanel->setReadOnly(true);
     logPanel->setMaximumBlockCount(500);
     logPanel->setPlaceholderText(tr("The pane's signals and trace lines appear here."));

@@ -12,6 +12,7 @@ namespace {
 const int radius = 6;
 const int padding = 8;
 const int accentBarWidth = 4;
+const int focusRingWidth = 2;
 
 // The row's place in the column, from the role the pane gives each row on every layout pass.
 QString rowPosition(const QWidget *widget)
@@ -58,6 +59,8 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
     const bool checked = button->state & State_On;
     const bool pressed = button->state & State_Sunken;
     const bool hovered = (button->state & State_MouseOver) && (button->state & State_Enabled);
+    // As Qt's own styles do: a click gives the button the focus too, and shows none.
+    const bool focusShown = (button->state & State_HasFocus) && (button->state & State_KeyboardFocusChange);
 
     QColor fill = SidebarPalette::row;
     if (pressed)
@@ -101,6 +104,14 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         const QRect textRect = content.adjusted(iconSize.width() + padding, 0, 0, 0);
         const QString label = QFontMetrics(font).elidedText(button->text, Qt::ElideRight, textRect.width());
         painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, label);
+    }
+
+    if (focusShown) {
+        // Inside the row, over the accent bar and the separator, so that no neighbour covers it.
+        const qreal inset = focusRingWidth / 2.0;
+        painter->setPen(QPen(SidebarPalette::focusRing, focusRingWidth));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(rowShape(rect.adjusted(inset, inset, -inset, -inset), first, last));
     }
     painter->restore();
 }

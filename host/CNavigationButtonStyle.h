@@ -4,7 +4,8 @@
 #include <QProxyStyle>
 
 // Draws the pane's view buttons as the rows of a sidebar: icon and label, a rounded end on
-// the first and last rows, and distinct checked, hovered and pressed looks.
+// the first and last rows, distinct checked, hovered and pressed looks, and a ring around the
+// row that has the keyboard's focus.
 class CNavigationButtonStyle : public QProxyStyle
 {
 public:

@@ -15,6 +15,8 @@ const QColor accentPressed(0x2a, 0x5f, 0xd1);
 const QColor text(0xe4, 0xe7, 0xeb);
 const QColor checkedText(0xff, 0xff, 0xff);
 const QColor placeholder(0x7b, 0x87, 0x94);
+// At least 3:1 against every row colour, as a focus indication needs.
+const QColor focusRing(0x9e, 0xc1, 0xff);
 }
 
 #endif // SIDEBARPALETTE_H

@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qtbase5-dev
+    qt6-base-private-dev qtbase5-private-dev
     libx11-dev libxfixes-dev libxtst-dev
     g++-mingw-w64-i686
     xvfb xauth fonts-dejavu-core
+    dbus-daemon at-spi2-core python3-pyatspi
     libbenchmark-dev
 )
 

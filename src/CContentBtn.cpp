@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "CAccessibleTab.h"
 #include "CNavigatorFrame.h"
+#include "PaneAccessibility.h"
 #include "Trace.h"
 
 namespace {
@@ -20,6 +23,7 @@ CContentBtn::CContentBtn()
     : QPushButton(nullptr)
     , dragHolds(this)
 {
+    PaneAccessibility::install();
     setCheckable(true);
     setAutoExclusive(true);
     setIconSize(QSize(16, 16));
@@ -34,8 +38,11 @@ void CContentBtn::setDragLocked(bool locked)
 
 void CContentBtn::setSelected(bool on)
 {
+    const bool changed = on != selected;
     selected = on;
     setChecked(on);
+    if (changed)
+        CAccessibleTab::announceSelection(this);
 }
 
 void CContentBtn::setViewId(const QUuid &id)
@@ -193,6 +200,33 @@ void CContentBtn::mouseMoveEvent(QMouseEvent *event)
     event->ignore();
     if (!isSelected())
         setDown(false);
+}
+
+// Home and End move the focus to the top and bottom rows as the arrow keys move it by one; Alt
+// with an arrow moves the button instead, and never moves the focus as the arrow alone would.
+void CContentBtn::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool endKey = (key == Qt::Key_Home || key == Qt::Key_End) && modifiers == Qt::NoModifier;
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    const bool altArrow = arrow && (modifiers & Qt::AltModifier);
+    if (!endKey && !altArrow) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+
+    // A key that acts on the rows shows the focus, as Tab and the arrow keys do.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    auto *frame = qobject_cast<CNavigatorFrame *>(parent());
+    bool done = false;
+    // The frame tells the host of a moved button, and the host may take the pane down then.
+    if (frame && endKey)
+        done = frame->focusEndRow(this, key == Qt::Key_Home);
+    else if (frame && modifiers == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down))
+        done = frame->moveButtonOneRow(this, key == Qt::Key_Up);
+    if (!done)
+        event->ignore();
 }
 
 void CContentBtn::paintEvent(QPaintEvent *event)

@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QWidgetItem>
 
+#include "CAccessibleTabList.h"
 #include "CContentBtn.h"
 #include "CNavigatorHost.h"
 #include "CursorConfinement.h"
+#include "PaneAccessibility.h"
 #include "Trace.h"
 
 namespace {
@@ -29,6 +31,7 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     : QFrame(parent, Qt::WindowFlags())
     , dragHolds(this)
 {
+    PaneAccessibility::install();
     setFrameStyle(QFrame::StyledPanel);
     setProperty(styleRoleProperty, QStringLiteral("navigation.frame.host"));
     setContentsMargins(0, 0, 0, 0);
@@ -70,8 +73,10 @@ void CNavigatorFrame::removeButton(QWidget *button)
 
 void CNavigatorFrame::placeButtonsAtBottom(const QList<QWidget *> &buttons)
 {
-    if (frameLayout)
-        frameLayout->placeAtBottom(buttons);
+    if (!frameLayout)
+        return;
+    frameLayout->placeAtBottom(buttons);
+    CAccessibleTabList::announceReorder(this);
 }
 
 void CNavigatorFrame::deleteButton(CContentBtn *button)
@@ -140,6 +145,45 @@ void CNavigatorFrame::startDrag(CContentBtn *button)
         trace(QStringLiteral("Cursor is no more constrained"));
     if (self && host)
         host->onViewOrderChanged();
+}
+
+bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
+{
+    if (!canDrag(button))
+        return false;
+    const int from = frameLayout->indexOf(button);
+    if (from == -1)
+        return false;
+    // Index 0 is the bottom row; the neighbouring row is the next one shown.
+    const int step = up ? 1 : -1;
+    for (int i = from + step; QLayoutItem *item = frameLayout->itemAt(i); i += step) {
+        if (item->widget() && item->widget()->isVisible()) {
+            moveButtonIntoRow(frameLayout->itemAt(from), item);
+            // The host may take the pane down from its slot for the new order.
+            if (host)
+                host->onViewOrderChanged();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CNavigatorFrame::focusEndRow(CContentBtn *from, bool top)
+{
+    const QList<CContentBtn *> shown = frameLayout ? frameLayout->buttons(CFrameLayout::VisibleButtons)
+                                                   : QList<CContentBtn *>();
+    if (shown.isEmpty())
+        return false;
+    CContentBtn *to = top ? shown.first() : shown.last();
+    if (to == from)
+        return false;
+    // As the arrow keys do in an exclusive group: the view follows the focus when the button
+    // left was the selected one.
+    const bool viewFollows = from->isChecked();
+    to->setFocus(top ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (viewFollows)
+        to->click();
+    return true;
 }
 
 void CNavigatorFrame::mouseMoveEvent(QMouseEvent *event)
@@ -227,13 +271,16 @@ bool CNavigatorFrame::isPlaceholderPlaced() const
 }
 
 // The placeholder's item goes directly above the button's; with the button hidden, the
-// placeholder shows in the button's row.
+// placeholder shows in the button's row. The frame keeps the button's focus meanwhile, which
+// Qt would pass on to the next widget of the window, and gives it back after the drag.
 void CNavigatorFrame::hideBehindPlaceholder(CContentBtn *button)
 {
     const int index = frameLayout->indexOf(button);
     if (index == -1)
         return;
     frameLayout->insertItem(index + 1, placeholderItem);
+    if (button->window()->focusWidget() == button)
+        setFocus(Qt::OtherFocusReason);
     button->hide();
     placeholderFrame->show();
     // Qt's first enter event comes as the drag starts and must find the placeholder in place.
@@ -261,18 +308,28 @@ void CNavigatorFrame::movePlaceholderTo(const QPoint &position)
 
 // After a drop the button takes the placeholder's row, after an abort it keeps its own; either
 // way it shows again, in full mode and no longer pressed, since Qt sends the source of a drag
-// no mouse release.
+// no mouse release, and with the focus it had.
 void CNavigatorFrame::takePlaceholder(bool dropped)
 {
     QLayoutItem *buttonItem = frameLayout->itemAt(frameLayout->indexOf(draggedButton.data()));
     if (dropped && buttonItem)
-        frameLayout->moveItem(placeholderItem, buttonItem);
+        moveButtonIntoRow(buttonItem, placeholderItem);
     frameLayout->takeAt(frameLayout->indexOf(placeholderFrame));
-    placeholderFrame->hide();
-    frameLayout->update();
     if (buttonItem) {
         draggedButton->setMode(CContentBtn::FullMode);
         draggedButton->setDown(false);
         draggedButton->show();
+        if (window()->focusWidget() == this)
+            draggedButton->setFocus(Qt::OtherFocusReason);
     }
+    placeholderFrame->hide();
+    frameLayout->update();
+}
+
+// Where every reorder by the user ends, by drag or by key: the button takes the row, and the
+// rows in between shift by one toward the row it left.
+void CNavigatorFrame::moveButtonIntoRow(QLayoutItem *buttonItem, QLayoutItem *row)
+{
+    frameLayout->moveItem(row, buttonItem);
+    CAccessibleTabList::announceReorder(this);
 }

@@ -40,6 +40,12 @@ public:
     // The ids of the view buttons, top first.
     QList<QUuid> viewOrder() const;
     void startDrag(CContentBtn *button);
+    // Moves the button to the neighbouring row above or below, with the outcome of a reorder
+    // drag that ends there, and reports the new order. False, with nothing moved, where the
+    // button could not be dragged or has no neighbour in that direction.
+    bool moveButtonOneRow(CContentBtn *button, bool up);
+    // Moves the focus from a button to the top or bottom row; false when it is there already.
+    bool focusEndRow(CContentBtn *from, bool top);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -55,6 +61,7 @@ private:
     void hideBehindPlaceholder(CContentBtn *button);
     void movePlaceholderTo(const QPoint &position);
     void takePlaceholder(bool dropped);
+    void moveButtonIntoRow(QLayoutItem *buttonItem, QLayoutItem *row);
 
     // Guarded: whoever deletes the frame's layout leaves the frame without one.
     QPointer<CFrameLayout> frameLayout;

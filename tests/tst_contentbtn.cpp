@@ -42,6 +42,7 @@ private slots:
     void paintsThroughTheHintedStyle_data();
     void paintsThroughTheHintedStyle();
     void paintHandsTheButtonStateToTheStyle();
+    void looksLikeAPushButtonWithoutTheHint_data();
     void looksLikeAPushButtonWithoutTheHint();
     void dragPixmap_data();
     void dragPixmap();
@@ -397,19 +398,48 @@ void tst_ContentBtn::paintHandsTheButtonStateToTheStyle()
     QCOMPARE(option.rect, QRect(0, 0, 100, 24));
 }
 
+void tst_ContentBtn::looksLikeAPushButtonWithoutTheHint_data()
+{
+    QTest::addColumn<bool>("keyboardFocus");
+
+    QTest::newRow("without-focus") << false;
+    // Qt's own focus frame, as the style draws it once the focus came by keyboard.
+    QTest::newRow("keyboard-focus") << true;
+}
+
 void tst_ContentBtn::looksLikeAPushButtonWithoutTheHint()
 {
-    CContentBtn button;
-    QPushButton plain;
-    plain.setCheckable(true);
-    plain.setIconSize(QSize(16, 16));
-    for (QPushButton *each : {static_cast<QPushButton *>(&button), &plain}) {
+    QFETCH(bool, keyboardFocus);
+
+    QWidget window;
+    auto *button = new CContentBtn;
+    button->setParent(&window);
+    auto *plain = new QPushButton(&window);
+    plain->setCheckable(true);
+    plain->setIconSize(QSize(16, 16));
+    QList<QImage> unfocused;
+    for (QPushButton *each : {static_cast<QPushButton *>(button), plain}) {
         each->setText(label);
         each->setChecked(true);
         each->resize(100, 24);
+        unfocused.append(each->grab().toImage());
     }
+    QCOMPARE(unfocused.at(0), unfocused.at(1));
+    if (!keyboardFocus)
+        return;
 
-    QCOMPARE(button.grab().toImage(), plain.grab().toImage());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    QList<QImage> focused;
+    for (QPushButton *each : {static_cast<QPushButton *>(button), plain}) {
+        each->setFocus(Qt::TabFocusReason);
+        QVERIFY(each->hasFocus());
+        focused.append(each->grab().toImage());
+    }
+    QCOMPARE(focused.at(0), focused.at(1));
+    QVERIFY(focused.at(0) != unfocused.at(0));
 }
 
 void tst_ContentBtn::dragPixmap_data()

@@ -1,6 +1,7 @@
 // Hosts that call back into the pane at awkward moments: from their own slots for the pane's
 // signals, after destroying the window that holds the pane, or when exiting right after
 // taking the pane down.
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QSettings>
@@ -25,7 +26,7 @@ const QUuid viewD(QStringLiteral("{0d000000-0000-4000-8000-00000000000d}"));
 
 // What the host does to the pane that makes it emit the signal the host's slot reacts to: a
 // click on C selects a view, the other two change the order.
-enum class Trigger { ClickOnAView, AddView, ReOrderViews };
+enum class Trigger { ClickOnAView, PressAction, AddView, ReOrderViews, KeyMove };
 Q_DECLARE_METATYPE(Trigger)
 
 // What the host does from its slot while the pane's signal is still being delivered.
@@ -151,6 +152,14 @@ void tst_HostileHost::reactionWhileThePaneEmits_data()
                                                 << QList<QUuid>{viewB, viewC};
     QTest::newRow("click, uninitialize") << Trigger::ClickOnAView << HostReaction::Uninitialize << none;
     QTest::newRow("click, delete the plug-in object") << Trigger::ClickOnAView << HostReaction::DeleteThePlugin << none;
+    // The tab's interface goes with its button, while its action still runs.
+    QTest::newRow("press action, remove the view") << Trigger::PressAction << HostReaction::RemoveTheView
+                                                   << QList<QUuid>{viewA, viewB};
+    QTest::newRow("press action, remove another view") << Trigger::PressAction << HostReaction::RemoveAnotherView
+                                                       << QList<QUuid>{viewB, viewC};
+    QTest::newRow("press action, uninitialize") << Trigger::PressAction << HostReaction::Uninitialize << none;
+    QTest::newRow("press action, delete the plug-in object") << Trigger::PressAction << HostReaction::DeleteThePlugin
+                                                             << none;
     // The host takes the last view of the order reported for the view: D, just added.
     QTest::newRow("add view, remove the view") << Trigger::AddView << HostReaction::RemoveTheView
                                                << QList<QUuid>{viewA, viewB, viewC};
@@ -166,6 +175,14 @@ void tst_HostileHost::reactionWhileThePaneEmits_data()
     QTest::newRow("reorder, uninitialize") << Trigger::ReOrderViews << HostReaction::Uninitialize << none;
     QTest::newRow("reorder, delete the plug-in object") << Trigger::ReOrderViews << HostReaction::DeleteThePlugin
                                                         << none;
+    // A moved down to B, A, C: A is the other view, so removing it deletes the button from inside
+    // its own key handler.
+    QTest::newRow("key move, remove the view") << Trigger::KeyMove << HostReaction::RemoveTheView
+                                               << QList<QUuid>{viewB, viewA};
+    QTest::newRow("key move, remove another view") << Trigger::KeyMove << HostReaction::RemoveAnotherView
+                                                   << QList<QUuid>{viewB, viewC};
+    QTest::newRow("key move, uninitialize") << Trigger::KeyMove << HostReaction::Uninitialize << none;
+    QTest::newRow("key move, delete the plug-in object") << Trigger::KeyMove << HostReaction::DeleteThePlugin << none;
 }
 
 void tst_HostileHost::reactionWhileThePaneEmits()
@@ -173,7 +190,7 @@ void tst_HostileHost::reactionWhileThePaneEmits()
     QFETCH(Trigger, trigger);
     QFETCH(HostReaction, reaction);
     QFETCH(QList<QUuid>, order);
-    if (trigger == Trigger::ClickOnAView)
+    if (trigger == Trigger::ClickOnAView || trigger == Trigger::PressAction)
         connect(object, SIGNAL(viewSelected(QUuid,QStringList,qint32)), &host, SLOT(onViewSelected(QUuid,QStringList,qint32)));
     else
         connect(object, SIGNAL(viewOrderChanged(QList<QUuid>)), &host, SLOT(onViewOrderChanged(QList<QUuid>)));
@@ -183,6 +200,11 @@ void tst_HostileHost::reactionWhileThePaneEmits()
     case Trigger::ClickOnAView:
         QTest::mouseClick(buttonLabelled(window, QStringLiteral("C")), Qt::LeftButton);
         break;
+    case Trigger::PressAction:
+        QAccessible::queryAccessibleInterface(buttonLabelled(window, QStringLiteral("C")))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        break;
     case Trigger::AddView: {
         const int added = pane.viewNavigation->addView(viewD, QStringLiteral("D"), QString(), QIcon(), false, {});
         if (reaction != HostReaction::DeleteThePlugin)
@@ -191,6 +213,12 @@ void tst_HostileHost::reactionWhileThePaneEmits()
     }
     case Trigger::ReOrderViews:
         pane.viewNavigation->reOrderViews({viewC, viewB, viewA});
+        break;
+    case Trigger::KeyMove:
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        buttonLabelled(window, QStringLiteral("A"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
         break;
     }
     QCOMPARE(host.calls, 1);

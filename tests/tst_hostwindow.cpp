@@ -1,7 +1,9 @@
 // The stand-in host as a person uses it: the pane in its window, a click switching the view,
 // the phone selector keeping each phone's order.
+#include <QAccessible>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -30,6 +32,16 @@ int textPixels(const QImage &image, const QRect &rect)
     }
     return count;
 }
+
+int focusRingPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == SidebarPalette::focusRing ? 1 : 0;
+    }
+    return count;
+}
 }
 
 class tst_HostWindow : public QObject
@@ -46,6 +58,8 @@ private slots:
     void hostedControlComesWithItsView();
     void clickSwitchesTheViewAndChecksTheButton();
     void eachPhoneKeepsItsOrder();
+    void keyboardAloneChoosesAndReordersTheViews();
+    void regionsHaveAccessibleNames();
     void closingTakesThePaneDown();
     void missingPluginIsReported();
 
@@ -235,6 +249,84 @@ void tst_HostWindow::eachPhoneKeepsItsOrder()
     showWindow();
     navigation = qobject_cast<IViewNavigationSetup *>(window->plugin());
     QCOMPARE(navigation->getViewOrder(), firstPhoneOrder);
+}
+
+// Tab brings the focus to the selected view's button, and takes it on out of the pane; the
+// arrows, Home and End choose views row by row, and Alt with an arrow reorders them.
+void tst_HostWindow::keyboardAloneChoosesAndReordersTheViews()
+{
+    QSettings().clear();
+    showWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
+    QWidget *pane = window->paneWidget();
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    };
+    const auto focusedLabel = [] {
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        return focused ? focused->text() : QString();
+    };
+
+    QWidget *start = window->findChild<QComboBox *>();
+    start->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int tabs = 0; tabs < 50; ++tabs) {
+        press(Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+        if (pane->isAncestorOf(QApplication::focusWidget()))
+            reached.append(focusedLabel());
+    }
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(reached, QStringList(views.first().label));
+
+    while (!pane->isAncestorOf(QApplication::focusWidget()))
+        press(Qt::Key_Tab);
+    for (int row = 1; row < views.size(); ++row) {
+        press(Qt::Key_Down);
+        QCOMPARE(focusedLabel(), views.at(row).label);
+        QCOMPARE(window->currentView(), views.at(row).id);
+    }
+    press(Qt::Key_Home);
+    QCOMPARE(window->currentView(), views.first().id);
+    press(Qt::Key_End);
+    QCOMPARE(window->currentView(), views.last().id);
+    QVERIFY(views.last().dragLocked);
+    const QList<QUuid> registered = window->interfaces().viewNavigation->getViewOrder();
+    press(Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), registered);
+
+    press(Qt::Key_Home);
+    const QPlainTextEdit *log = window->findChild<QPlainTextEdit *>();
+    const int logged = log->toPlainText().size();
+    press(Qt::Key_Down, Qt::AltModifier);
+    QList<QUuid> moved = registered;
+    moved.move(0, 1);
+    QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), moved);
+    QCOMPARE(focusedLabel(), views.first().label);
+    QCOMPARE(window->currentView(), views.first().id);
+    const QStringList loggedSince = log->toPlainText().mid(logged).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(loggedSince.contains(QStringLiteral("viewOrderChanged(%1, %2, %3, %4, %5)")
+                                     .arg(views.at(1).label, views.at(0).label, views.at(2).label,
+                                          views.at(3).label, views.at(4).label)));
+    QVERIFY(!loggedSince.join(QLatin1Char('\n')).contains(QStringLiteral("viewSelected(")));
+
+    // The host style rings the focused row, and no other.
+    QVERIFY(focusRingPixels(button(views.first().label)->grab().toImage()) > 2 * CHostStyle::rowHeight);
+    QCOMPARE(focusRingPixels(button(views.at(1).label)->grab().toImage()), 0);
+}
+
+void tst_HostWindow::regionsHaveAccessibleNames()
+{
+    showWindow();
+    const QList<QWidget *> regions{window->paneWidget()->parentWidget(), window->findChild<QStackedWidget *>(),
+                                   window->findChild<QPlainTextEdit *>()};
+    QStringList names;
+    for (QWidget *region : regions)
+        names.append(QAccessible::queryAccessibleInterface(region)->text(QAccessible::Name));
+    QCOMPARE(names, (QStringList{QStringLiteral("Navigation"), QStringLiteral("Current view"), QStringLiteral("Log")}));
 }
 
 void tst_HostWindow::closingTakesThePaneDown()

@@ -1,0 +1,82 @@
+#include "CAccessibleTab.h"
+
+#include "CContentBtn.h"
+
+CAccessibleTab::CAccessibleTab(CContentBtn *button)
+    : QAccessibleWidget(button, QAccessible::PageTab)
+{
+}
+
+void CAccessibleTab::announceSelection(CContentBtn *button)
+{
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent stateChange(button, changed);
+    QAccessible::updateAccessibility(&stateChange);
+
+    // Qt's AT-SPI bridge passes a tab's selected state on only from a selection event of its
+    // tab list.
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(button);
+    QAccessibleInterface *tabList = tab ? tab->parent() : nullptr;
+    const int index = tabList ? tabList->indexOfChild(tab) : -1;
+    if (index != -1) {
+        QAccessibleEvent selection(tabList->object(), QAccessible::Selection);
+        selection.setChild(index);
+        QAccessible::updateAccessibility(&selection);
+    }
+    // The focus came to the tab before its view did, when an arrow key chose it: a screen
+    // reader reads the focused tab again, now selected.
+    if (button->isSelected() && button->hasFocus()) {
+        QAccessibleEvent focus(button, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// A minimized button shows no text: its name is its view's label all the same.
+QString CAccessibleTab::text(QAccessible::Text type) const
+{
+    switch (type) {
+    case QAccessible::Name:
+        return button()->labelText();
+    case QAccessible::Description:
+        return button()->toolTipText();
+    default:
+        return QAccessibleWidget::text(type);
+    }
+}
+
+QAccessible::State CAccessibleTab::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.selectable = true;
+    state.selected = button()->isSelected();
+    state.checkable = true;
+    state.checked = button()->isChecked();
+    state.pressed = button()->isDown();
+    return state;
+}
+
+// No toggle action: toggling checks the button without a click, and the host would never hear
+// of the view.
+QStringList CAccessibleTab::actionNames() const
+{
+    QStringList names;
+    if (widget()->isEnabled())
+        names << pressAction();
+    return names + QAccessibleWidget::actionNames();
+}
+
+void CAccessibleTab::doAction(const QString &actionName)
+{
+    if (actionName != pressAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // The click may take the pane down with this interface: nothing is touched after it.
+    button()->click();
+}
+
+CContentBtn *CAccessibleTab::button() const
+{
+    return static_cast<CContentBtn *>(widget());
+}

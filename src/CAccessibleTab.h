@@ -1,0 +1,29 @@
+#ifndef CACCESSIBLETAB_H
+#define CACCESSIBLETAB_H
+
+#include <QAccessibleWidget>
+
+class CContentBtn;
+
+// What assistive technology sees of a view button: a tab named after its view in every display
+// mode, described by the host's tool-tip text, selected while its view is the host's. Its
+// default action chooses the view as a click does; it offers none that checks the button
+// without the host hearing of it.
+class CAccessibleTab : public QAccessibleWidget
+{
+public:
+    explicit CAccessibleTab(CContentBtn *button);
+
+    // Tells assistive technology that the button's view was selected or deselected.
+    static void announceSelection(CContentBtn *button);
+
+    QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+
+private:
+    CContentBtn *button() const;
+};
+
+#endif // CACCESSIBLETAB_H

@@ -1,0 +1,37 @@
+#include "CAccessibleTabList.h"
+
+#include "CContentBtn.h"
+#include "CNavigatorFrame.h"
+
+CAccessibleTabList::CAccessibleTabList(CNavigatorFrame *frame)
+    : QAccessibleWidget(frame, QAccessible::PageTabList)
+{
+}
+
+void CAccessibleTabList::announceReorder(CNavigatorFrame *frame)
+{
+    QAccessibleEvent reorder(frame, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
+}
+
+int CAccessibleTabList::childCount() const
+{
+    return int(frame()->buttons().size());
+}
+
+QAccessibleInterface *CAccessibleTabList::child(int index) const
+{
+    const QList<CContentBtn *> buttons = frame()->buttons();
+    return index >= 0 && index < buttons.size() ? QAccessible::queryAccessibleInterface(buttons.at(index)) : nullptr;
+}
+
+int CAccessibleTabList::indexOfChild(const QAccessibleInterface *child) const
+{
+    auto *button = child ? qobject_cast<CContentBtn *>(child->object()) : nullptr;
+    return button ? int(frame()->buttons().indexOf(button)) : -1;
+}
+
+CNavigatorFrame *CAccessibleTabList::frame() const
+{
+    return static_cast<CNavigatorFrame *>(widget());
+}

@@ -1,0 +1,26 @@
+#ifndef CACCESSIBLETABLIST_H
+#define CACCESSIBLETABLIST_H
+
+#include <QAccessibleWidget>
+
+class CNavigatorFrame;
+
+// What assistive technology sees of the button area: a tab list whose children are its view
+// buttons in the order shown, top first, whatever order they were made in.
+class CAccessibleTabList : public QAccessibleWidget
+{
+public:
+    explicit CAccessibleTabList(CNavigatorFrame *frame);
+
+    // Tells assistive technology that the frame's buttons changed places.
+    static void announceReorder(CNavigatorFrame *frame);
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+
+private:
+    CNavigatorFrame *frame() const;
+};
+
+#endif // CACCESSIBLETABLIST_H

@@ -1,0 +1,377 @@
+// The pane as assistive technology reads it through Qt's accessibility interfaces: the button
+// area a tab list, its buttons tabs in the order shown, their names, descriptions, states and
+// actions, and the events that tell a screen reader what changed.
+#include <QAccessible>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "AccessibilityEvents.h"
+#include "CContentBtn.h"
+#include "CNavigator.h"
+#include "CNavigatorHost.h"
+#include "CNavigatorFrame.h"
+#include "RealInput.h"
+#include "SettingsSandbox.h"
+#include "TestStyle.h"
+#include "TraceCapture.h"
+#include "ViewColumn.h"
+
+namespace {
+const QString firstPhone = QStringLiteral("IMEI-1");
+const QString secondPhone = QStringLiteral("IMEI-2");
+
+QStringList rows(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The pane as a host builds it, with views A to D, in a window of its own.
+class Pane
+{
+public:
+    Pane()
+        : navigator(new CNavigator)
+        , window(new QWidget)
+    {
+        navigator->initialize(0, 0, 0);
+        auto *column = new QVBoxLayout(window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(navigator->getPluginWidget());
+        for (const QString &label : rows("A B C D"))
+            navigator->addView(viewId(label), label, label + QStringLiteral(" tip"), QIcon(), false, {});
+        navigator->onPhoneSelected(firstPhone, QString(), 0);
+        window->setGeometry(40, 40, 160, 240);
+    }
+    Pane(const Pane &) = delete;
+    Pane &operator=(const Pane &) = delete;
+    ~Pane()
+    {
+        navigator->uninitialize();
+        delete navigator;
+        delete window;
+    }
+
+    bool show()
+    {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    CNavigatorFrame *frame() const { return navigator->getPluginWidget()->findChild<CNavigatorFrame *>(); }
+    CContentBtn *button(const QString &label) const { return FrameRows(frame()).button(label); }
+    QAccessibleInterface *tabList() const { return QAccessible::queryAccessibleInterface(frame()); }
+    QAccessibleInterface *tab(const QString &label) const { return QAccessible::queryAccessibleInterface(button(label)); }
+
+    // The names of the tab list's children, in the order it gives them.
+    QStringList tabNames() const
+    {
+        QStringList names;
+        QAccessibleInterface *list = tabList();
+        for (int i = 0; i < list->childCount(); ++i)
+            names.append(list->child(i)->text(QAccessible::Name));
+        return names;
+    }
+
+    CNavigator *const navigator;
+    QWidget *const window;
+};
+}
+
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buttonAreaIsATabListOfTabs();
+    void tabIsNamedAndDescribedByItsView_data();
+    void tabIsNamedAndDescribedByItsView();
+    void tabStatesFollowTheHostsSelectionAndTheFocus();
+    void pressChoosesTheViewAsAClickDoes();
+    void noActionChecksATabWithoutTheHost_data();
+    void noActionChecksATabWithoutTheHost();
+    void tabsComeInTheOrderShown_data();
+    void tabsComeInTheOrderShown();
+    void selectionIsAnnounced_data();
+    void selectionIsAnnounced();
+
+private:
+    SettingsSandbox sandbox;
+    AccessibilityEvents *events = nullptr;
+};
+
+void tst_Accessibility::initTestCase()
+{
+    qRegisterMetaType<QList<QUuid>>();
+    QApplication::setStyle(new TestStyle);
+    QApplication::setStartDragDistance(4);
+    QVERIFY(sandbox.isValid());
+}
+
+void tst_Accessibility::init()
+{
+    QSettings().clear();
+    events = new AccessibilityEvents;
+}
+
+void tst_Accessibility::cleanup()
+{
+    delete events;
+    events = nullptr;
+}
+
+void tst_Accessibility::buttonAreaIsATabListOfTabs()
+{
+    Pane pane;
+    QAccessibleInterface *list = pane.tabList();
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::PageTabList);
+    QCOMPARE(list->childCount(), 4);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *tab = list->child(i);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->parent(), list);
+        QCOMPARE(list->indexOfChild(tab), i);
+    }
+    QVERIFY(!list->child(4));
+    QVERIFY(!list->child(-1));
+    QCOMPARE(pane.tabNames(), rows("A B C D"));
+}
+
+void tst_Accessibility::tabIsNamedAndDescribedByItsView_data()
+{
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<bool>("updated");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("full") << false << false << "B" << "B tip";
+    // A minimized button shows no text.
+    QTest::newRow("minimized") << true << false << "B" << "B tip";
+    QTest::newRow("updated-full") << false << true << "Inbox" << "New mail";
+    QTest::newRow("updated-minimized") << true << true << "Inbox" << "New mail";
+}
+
+void tst_Accessibility::tabIsNamedAndDescribedByItsView()
+{
+    QFETCH(bool, minimized);
+    QFETCH(bool, updated);
+
+    Pane pane;
+    CContentBtn *button = pane.button(QStringLiteral("B"));
+    if (updated)
+        pane.navigator->onViewIconUpdated(viewId(QStringLiteral("B")), QStringLiteral("Inbox"),
+                                          QStringLiteral("New mail"), QIcon(), {});
+    if (minimized) {
+        button->setMode(CContentBtn::MinimizedMode);
+        QCOMPARE(button->text(), QString());
+    }
+
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(button);
+    QTEST(tab->text(QAccessible::Name), "name");
+    QTEST(tab->text(QAccessible::Description), "description");
+}
+
+void tst_Accessibility::tabStatesFollowTheHostsSelectionAndTheFocus()
+{
+    Pane pane;
+    QVERIFY(pane.show());
+    pane.navigator->onViewSelected(viewId(QStringLiteral("B")), QStringList(), 0);
+    pane.button(QStringLiteral("C"))->setFocus(Qt::TabFocusReason);
+
+    const QAccessible::State selected = pane.tab(QStringLiteral("B"))->state();
+    QVERIFY(selected.selected);
+    QVERIFY(selected.checked);
+    QVERIFY(selected.selectable);
+    QVERIFY(selected.checkable);
+    QVERIFY(selected.focusable);
+    QVERIFY(!selected.focused);
+
+    const QAccessible::State focused = pane.tab(QStringLiteral("C"))->state();
+    QVERIFY(!focused.selected);
+    QVERIFY(!focused.checked);
+    QVERIFY(focused.focusable);
+    QVERIFY(focused.focused);
+}
+
+void tst_Accessibility::pressChoosesTheViewAsAClickDoes()
+{
+    Pane pane;
+    QVERIFY(pane.show());
+    CContentBtn *button = pane.button(QStringLiteral("C"));
+    QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(),
+             (QStringList{QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()}));
+
+    QList<QVariant> clickedSelected;
+    QStringList clickLines;
+    {
+        QSignalSpy selected(pane.navigator, &CNavigator::viewSelected);
+        TraceCapture traces;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(selected.count(), 1);
+        clickedSelected = selected.first();
+        clickLines = traces.take();
+    }
+    pane.button(QStringLiteral("A"))->setSelected(true);
+
+    QSignalSpy pressedSelected(pane.navigator, &CNavigator::viewSelected);
+    TraceCapture pressTraces;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+
+    QCOMPARE(pressedSelected.count(), 1);
+    QCOMPARE(pressedSelected.first(), clickedSelected);
+    QCOMPARE(pressedSelected.at(0).at(0).toUuid(), viewId(QStringLiteral("C")));
+    // The click's trace less the mouse's own lines.
+    const QStringList pressLines = pressTraces.take();
+    QStringList clickWithoutMouse;
+    for (const QString &line : clickLines) {
+        if (!line.startsWith(QStringLiteral("CContentBtn::mouse")))
+            clickWithoutMouse.append(line);
+    }
+    QCOMPARE(pressLines, clickWithoutMouse);
+    QCOMPARE(pressLines, (QStringList{QStringLiteral("CContentBtn::onClicked C"), QStringLiteral("CNavigator::onViewChosen()")}));
+    QVERIFY(button->isChecked());
+}
+
+void tst_Accessibility::noActionChecksATabWithoutTheHost_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("chooses");
+
+    QTest::newRow("press") << QAccessibleActionInterface::pressAction() << true;
+    QTest::newRow("set-focus") << QAccessibleActionInterface::setFocusAction() << false;
+    // Qt's own interface of a checkable button offers it, and checks the button unseen.
+    QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction() << false;
+    QTest::newRow("show-menu") << QAccessibleActionInterface::showMenuAction() << false;
+}
+
+void tst_Accessibility::noActionChecksATabWithoutTheHost()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, chooses);
+
+    Pane pane;
+    QVERIFY(pane.show());
+    pane.navigator->onViewSelected(viewId(QStringLiteral("A")), QStringList(), 0);
+    QSignalSpy selected(pane.navigator, &CNavigator::viewSelected);
+
+    pane.tab(QStringLiteral("C"))->actionInterface()->doAction(action);
+
+    QCOMPARE(selected.count(), chooses ? 1 : 0);
+    QCOMPARE(pane.button(QStringLiteral("C"))->isChecked(), chooses);
+    QCOMPARE(pane.button(QStringLiteral("A"))->isChecked(), !chooses);
+}
+
+enum class Reorder { Drag, Keyboard, ReOrderViews, PhoneSwitch };
+Q_DECLARE_METATYPE(Reorder)
+
+void tst_Accessibility::tabsComeInTheOrderShown_data()
+{
+    QTest::addColumn<Reorder>("reorder");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("drag-B-onto-D") << Reorder::Drag << rows("A C D B");
+    QTest::newRow("alt-down-on-B") << Reorder::Keyboard << rows("A C B D");
+    QTest::newRow("reOrderViews") << Reorder::ReOrderViews << rows("D C B A");
+    QTest::newRow("phone-switch") << Reorder::PhoneSwitch << rows("C D A B");
+}
+
+void tst_Accessibility::tabsComeInTheOrderShown()
+{
+    QFETCH(Reorder, reorder);
+    QFETCH(QStringList, order);
+
+    if (reorder == Reorder::PhoneSwitch) {
+        QSettings settings;
+        settings.setValue(QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}/%1/viewOrder").arg(secondPhone),
+                          QStringList{viewId(QStringLiteral("C")).toString(), viewId(QStringLiteral("D")).toString(),
+                                      viewId(QStringLiteral("A")).toString(), viewId(QStringLiteral("B")).toString()});
+    }
+    Pane pane;
+    QVERIFY(pane.show());
+    QCOMPARE(pane.tabNames(), rows("A B C D"));
+    events->clear();
+
+    switch (reorder) {
+    case Reorder::Drag: {
+        CNavigatorFrame *frame = pane.frame();
+        const QPoint start = FrameRows(frame).center(QStringLiteral("B"));
+        const QPoint end = FrameRows(frame).center(QStringLiteral("D"));
+        RealInput input;
+        input.press(frame, start).move(frame, start + QPoint(0, 4)).move(frame, end).release(frame, end);
+        input.start();
+        QTRY_VERIFY(input.isFinished());
+        break;
+    }
+    case Reorder::Keyboard:
+        pane.button(QStringLiteral("B"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pane.window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+        break;
+    case Reorder::ReOrderViews:
+        pane.navigator->reOrderViews(viewIds(order));
+        break;
+    case Reorder::PhoneSwitch:
+        pane.navigator->onPhoneSelected(secondPhone, firstPhone, 0);
+        break;
+    }
+
+    QTRY_COMPARE(FrameRows(pane.frame()).topFirst(), order);
+    QCOMPARE(pane.tabNames(), order);
+    const QList<AccessibilityEvents::Event> reorders = events->ofType(QAccessible::ObjectReorder);
+    QCOMPARE(reorders.count(), 1);
+    QCOMPARE(reorders.first().object, pane.frame());
+}
+
+void tst_Accessibility::selectionIsAnnounced_data()
+{
+    QTest::addColumn<bool>("focused");
+
+    QTest::newRow("selected-tab-focused") << true;
+    QTest::newRow("selected-tab-not-focused") << false;
+}
+
+// A screen reader hears the state of both tabs, and reads the focused tab again once selected.
+void tst_Accessibility::selectionIsAnnounced()
+{
+    QFETCH(bool, focused);
+
+    Pane pane;
+    QVERIFY(pane.show());
+    pane.navigator->onViewSelected(viewId(QStringLiteral("A")), QStringList(), 0);
+    pane.button(focused ? QStringLiteral("C") : QStringLiteral("D"))->setFocus(Qt::TabFocusReason);
+    events->clear();
+
+    pane.navigator->onViewSelected(viewId(QStringLiteral("C")), QStringList(), 0);
+
+    QList<QObject *> stateChanged;
+    for (const AccessibilityEvents::Event &event : events->ofType(QAccessible::StateChanged)) {
+        if (event.changed.selected)
+            stateChanged.append(event.object);
+    }
+    QCOMPARE(stateChanged.count(), 2);
+    QVERIFY(stateChanged.contains(pane.button(QStringLiteral("A"))));
+    QVERIFY(stateChanged.contains(pane.button(QStringLiteral("C"))));
+
+    QList<int> selectionChildren;
+    for (const AccessibilityEvents::Event &event : events->ofType(QAccessible::Selection)) {
+        QCOMPARE(event.object, pane.frame());
+        selectionChildren.append(event.child);
+    }
+    std::sort(selectionChildren.begin(), selectionChildren.end());
+    QCOMPARE(selectionChildren, (QList<int>{0, 2}));
+
+    const QList<AccessibilityEvents::Event> focusEvents = events->ofType(QAccessible::Focus);
+    QCOMPARE(focusEvents.count(), focused ? 1 : 0);
+    if (focused)
+        QCOMPARE(focusEvents.first().object, pane.button(QStringLiteral("C")));
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,313 @@
+// The pane from the keyboard, through key events on its window: Home and End beside the arrow
+// keys, Alt with an arrow moving the focused button as a drag to the neighbouring row would,
+// and the focus where it was once a reorder drag is over.
+#include <QLineEdit>
+#include <QSettings>
+#include <QtTest>
+
+#include "CContentBtn.h"
+#include "CNavigatorFrame.h"
+#include "CNavigatorHost.h"
+#include "RealInput.h"
+#include "TestStyle.h"
+#include "ViewColumn.h"
+
+namespace {
+const QString phone = QStringLiteral("IMEI-1");
+const QString group = QStringLiteral("pane");
+
+// "A C D B" as a list.
+QStringList rows(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// A column with a field below the pane: the widget Qt passes the focus to when the pane's
+// focused button hides.
+class ColumnWithField : public ViewColumn
+{
+public:
+    explicit ColumnWithField(const QStringList &locked = {})
+        : field(new QLineEdit(window()))
+    {
+        for (const QString &label : locked)
+            button(label)->setDragLocked(true);
+        field->move(0, host()->height());
+        window()->resize(host()->width(), host()->height() + field->height());
+    }
+
+    bool showActive()
+    {
+        if (!show())
+            return false;
+        window()->activateWindow();
+        return QTest::qWaitForWindowActive(window());
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window()->windowHandle(), key, modifiers);
+    }
+
+    // The window's focus widget, which has the application's focus while the window is active.
+    QString focused() const
+    {
+        QWidget *widget = window()->focusWidget();
+        auto *button = qobject_cast<CContentBtn *>(widget);
+        return button ? button->labelText() : widget == field ? QStringLiteral("field") : QString();
+    }
+
+    // What the host would keep for the phone: the count and the order, as saved.
+    QVariantList saved(const QString &file) const
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        host()->saveSettingsForPhone(phone, &settings, group);
+        settings.beginGroup(group);
+        settings.beginGroup(phone);
+        return {settings.value(QStringLiteral("viewsInPrimaryNavigator")), settings.value(QStringLiteral("viewOrder"))};
+    }
+
+    QLineEdit *const field;
+};
+
+// A reorder drag of the button with label dragged that ends over the row that target shows.
+void drag(ColumnWithField &column, const QString &dragged, const QString &target, bool drop = true)
+{
+    CNavigatorFrame *frame = column.frame();
+    const QPoint start = column.rows().center(dragged);
+    const QPoint end = column.rows().center(target);
+    RealInput input;
+    input.press(frame, start).move(frame, start + QPoint(0, QApplication::startDragDistance())).move(frame, end);
+    if (!drop)
+        input.key(frame, Qt::Key_Escape);
+    input.release(frame, end);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+}
+}
+
+class tst_Keyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void endKeysMoveTheFocusAsTheArrowsDo_data();
+    void endKeysMoveTheFocusAsTheArrowsDo();
+    void altArrowMovesTheButtonAsADragToTheNeighbouringRow_data();
+    void altArrowMovesTheButtonAsADragToTheNeighbouringRow();
+    void altArrowIsRefused_data();
+    void altArrowIsRefused();
+    void focusIsBackAfterTheDrag_data();
+    void focusIsBackAfterTheDrag();
+
+private:
+    QTemporaryDir settingsFolder;
+};
+
+void tst_Keyboard::initTestCase()
+{
+    qRegisterMetaType<QList<QUuid>>();
+    QApplication::setStyle(new TestStyle);
+    QApplication::setStartDragDistance(4);
+    QVERIFY(settingsFolder.isValid());
+}
+
+void tst_Keyboard::endKeysMoveTheFocusAsTheArrowsDo_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("fromSelected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("chosen");
+
+    const QStringList none;
+    QTest::newRow("down-by-one") << rows("A B C D") << "B" << false << int(Qt::Key_Down) << "C" << none;
+    QTest::newRow("up-by-one") << rows("A B C D") << "B" << false << int(Qt::Key_Up) << "A" << none;
+    QTest::newRow("home-to-the-top") << rows("A B C D") << "C" << false << int(Qt::Key_Home) << "A" << none;
+    QTest::newRow("end-to-the-bottom") << rows("A B C D") << "B" << false << int(Qt::Key_End) << "D" << none;
+    QTest::newRow("home-at-the-top-stays") << rows("A B C D") << "A" << false << int(Qt::Key_Home) << "A" << none;
+    QTest::newRow("end-at-the-bottom-stays") << rows("A B C D") << "D" << false << int(Qt::Key_End) << "D" << none;
+    // The rows as shown, not as made.
+    QTest::newRow("home-after-a-reorder") << rows("D C B A") << "B" << false << int(Qt::Key_Home) << "D" << none;
+    QTest::newRow("end-after-a-reorder") << rows("D C B A") << "C" << false << int(Qt::Key_End) << "A" << none;
+    // From the selected button the view follows the focus, with the arrows as with Home and End.
+    QTest::newRow("down-from-the-selected") << rows("A B C D") << "B" << true << int(Qt::Key_Down) << "C" << rows("C");
+    QTest::newRow("home-from-the-selected") << rows("A B C D") << "C" << true << int(Qt::Key_Home) << "A" << rows("A");
+    QTest::newRow("end-from-the-selected") << rows("A B C D") << "B" << true << int(Qt::Key_End) << "D" << rows("D");
+}
+
+void tst_Keyboard::endKeysMoveTheFocusAsTheArrowsDo()
+{
+    QFETCH(QStringList, order);
+    QFETCH(QString, from);
+    QFETCH(bool, fromSelected);
+    QFETCH(int, key);
+    QFETCH(QStringList, chosen);
+
+    ColumnWithField column;
+    column.host()->changeButtonsOrder(viewIds(order));
+    if (fromSelected)
+        column.host()->onButtonsSelected(viewId(from));
+    QVERIFY(column.showActive());
+    column.button(from)->setFocus(Qt::OtherFocusReason);
+    QSignalSpy chosenViews(column.host(), &CNavigatorHost::viewChosen);
+    QSignalSpy reported(column.host(), &CNavigatorHost::viewOrderChanged);
+
+    column.press(Qt::Key(key));
+
+    QTEST(column.focused(), "to");
+    QList<QUuid> chosenIds;
+    for (const QList<QVariant> &arguments : std::as_const(chosenViews))
+        chosenIds.append(arguments.at(0).toUuid());
+    QCOMPARE(chosenIds, viewIds(chosen));
+    QCOMPARE(reported.count(), 0);
+    QCOMPARE(column.rows().order(), order);
+    QVERIFY(column.window()->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+void tst_Keyboard::altArrowMovesTheButtonAsADragToTheNeighbouringRow_data()
+{
+    QTest::addColumn<QStringList>("locked");
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("neighbour");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("B-down") << QStringList() << "B" << false << "C" << rows("A C B D");
+    QTest::newRow("B-up") << QStringList() << "B" << true << "A" << rows("B A C D");
+    QTest::newRow("A-down-from-the-top") << QStringList() << "A" << false << "B" << rows("B A C D");
+    QTest::newRow("D-up-from-the-bottom") << QStringList() << "D" << true << "C" << rows("A B D C");
+    // A locked button never moves itself, but shifts when another passes it.
+    QTest::newRow("B-down-past-locked-C") << rows("C") << "B" << false << "C" << rows("A C B D");
+    QTest::newRow("B-up-past-locked-A") << rows("A") << "B" << true << "A" << rows("B A C D");
+    QTest::newRow("D-up-past-locked-C") << rows("C") << "D" << true << "C" << rows("A B D C");
+}
+
+void tst_Keyboard::altArrowMovesTheButtonAsADragToTheNeighbouringRow()
+{
+    QFETCH(QStringList, locked);
+    QFETCH(QString, moved);
+    QFETCH(bool, up);
+    QFETCH(QString, neighbour);
+    QFETCH(QStringList, order);
+
+    ColumnWithField dragged(locked);
+    QVERIFY(dragged.showActive());
+    QSignalSpy dragReported(dragged.host(), &CNavigatorHost::viewOrderChanged);
+    drag(dragged, moved, neighbour);
+    QCOMPARE(dragged.rows().order(), order);
+
+    ColumnWithField keyed(locked);
+    keyed.host()->onButtonsSelected(viewId(QStringLiteral("A")));
+    QVERIFY(keyed.showActive());
+    keyed.button(moved)->setFocus(Qt::OtherFocusReason);
+    QSignalSpy keyReported(keyed.host(), &CNavigatorHost::viewOrderChanged);
+    QSignalSpy chosen(keyed.host(), &CNavigatorHost::viewChosen);
+
+    keyed.press(up ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
+
+    QCOMPARE(keyed.rows().order(), order);
+    QTRY_COMPARE(keyed.rows().topFirst(), order);
+    QCOMPARE(keyReported.count(), 1);
+    QCOMPARE(dragReported.count(), 1);
+    QCOMPARE(keyReported.at(0).at(0).value<QList<QUuid>>(), viewIds(order));
+    QCOMPARE(dragReported.at(0).at(0).value<QList<QUuid>>(), viewIds(order));
+    QCOMPARE(keyed.saved(settingsFolder.filePath(QStringLiteral("keyed.ini"))),
+             dragged.saved(settingsFolder.filePath(QStringLiteral("dragged.ini"))));
+    QCOMPARE(keyed.focused(), moved);
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY(keyed.button(QStringLiteral("A"))->isChecked());
+}
+
+void tst_Keyboard::altArrowIsRefused_data()
+{
+    QTest::addColumn<QStringList>("locked");
+    QTest::addColumn<bool>("orderingAllowed");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    const int alt = int(Qt::AltModifier);
+    const QStringList none;
+    QTest::newRow("up-from-the-top-row") << none << true << "A" << int(Qt::Key_Up) << alt;
+    QTest::newRow("down-from-the-bottom-row") << none << true << "D" << int(Qt::Key_Down) << alt;
+    QTest::newRow("drag-locked") << rows("B") << true << "B" << int(Qt::Key_Down) << alt;
+    QTest::newRow("ordering-not-allowed") << none << false << "B" << int(Qt::Key_Down) << alt;
+    // Alt with the other arrows, or with more modifiers, acts neither as a move nor as the arrow.
+    QTest::newRow("alt-left") << none << true << "B" << int(Qt::Key_Left) << alt;
+    QTest::newRow("alt-right") << none << true << "B" << int(Qt::Key_Right) << alt;
+    QTest::newRow("alt-shift-down") << none << true << "B" << int(Qt::Key_Down) << (alt | int(Qt::ShiftModifier));
+}
+
+void tst_Keyboard::altArrowIsRefused()
+{
+    QFETCH(QStringList, locked);
+    QFETCH(bool, orderingAllowed);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    ColumnWithField column(locked);
+    column.host()->allowUserOrdering(orderingAllowed);
+    column.host()->onButtonsSelected(viewId(focused));
+    QVERIFY(column.showActive());
+    column.button(focused)->setFocus(Qt::OtherFocusReason);
+    QSignalSpy reported(column.host(), &CNavigatorHost::viewOrderChanged);
+    QSignalSpy chosen(column.host(), &CNavigatorHost::viewChosen);
+
+    column.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(column.rows().order(), rows("A B C D"));
+    QCOMPARE(reported.count(), 0);
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(column.focused(), focused);
+    QVERIFY(column.button(focused)->isChecked());
+}
+
+void tst_Keyboard::focusIsBackAfterTheDrag_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<bool>("buttonTakesFocus");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("dropped-focus-on-the-dragged") << true << true << "B";
+    QTest::newRow("aborted-focus-on-the-dragged") << false << true << "B";
+    QTest::newRow("dropped-focus-in-the-field") << true << false << "field";
+    QTest::newRow("aborted-focus-in-the-field") << false << false << "field";
+}
+
+void tst_Keyboard::focusIsBackAfterTheDrag()
+{
+    QFETCH(bool, drop);
+    QFETCH(bool, buttonTakesFocus);
+
+    ColumnWithField column;
+    QVERIFY(column.showActive());
+    CContentBtn *button = column.button(QStringLiteral("B"));
+    // A press gives a button the focus; one that takes none leaves it in the field.
+    if (!buttonTakesFocus)
+        button->setFocusPolicy(Qt::NoFocus);
+    column.field->setFocus(Qt::OtherFocusReason);
+    QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
+
+    drag(column, QStringLiteral("B"), QStringLiteral("D"), drop);
+
+    QTEST(column.focused(), "focused");
+    QCOMPARE(column.rows().order(), drop ? rows("A C D B") : rows("A B C D"));
+    // Qt hands the focus of a hidden widget to the next one, here the field; the frame keeps it
+    // instead, and the arrow keys go on in the pane.
+    if (buttonTakesFocus) {
+        for (const QList<QVariant> &change : std::as_const(focusChanges))
+            QVERIFY(qvariant_cast<QWidget *>(change.at(1)) != column.field);
+        // The minimal platform activates the window of the drag's pixmap, and leaves it so.
+        QVERIFY(column.showActive());
+        column.press(Qt::Key_Up);
+        QCOMPARE(column.focused(), drop ? QStringLiteral("D") : QStringLiteral("A"));
+    }
+}
+
+QTEST_MAIN(tst_Keyboard)
+#include "tst_keyboard.moc"
