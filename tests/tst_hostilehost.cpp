@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
@@ -227,10 +228,24 @@ void tst_HostileHost::reactionToViewOrderChangedDuringReOrderViews()
     QCOMPARE(window->findChildren<QPushButton *>().size(), expected.size());
 }
 
+// A common shutdown order: the host deletes its main window, then shuts its plug-ins down.
+// What uninitialize would have saved reaches the file as the window goes.
 void tst_HostileHost::windowDestroyedBeforeUninitialize()
 {
     QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, "P1"), Q_ARG(QString, QString()), Q_ARG(qint32, 0));
+    pane.viewNavigation->reOrderViews({viewA});
     delete window;
+
+    // A copy under a new name: a store on the file's own path would see what the pane's
+    // store holds but has not written.
+    QTemporaryDir copies;
+    const QString copy = copies.filePath(QStringLiteral("copy.conf"));
+    QVERIFY(QFile::copy(sandbox.fileName(), copy));
+    const QSettings written(copy, QSettings::IniFormat);
+    QCOMPARE(written.value(pluginGroup + QStringLiteral("/P1/viewOrder")).toStringList(),
+             (QStringList{viewB.toString(), viewC.toString(), viewA.toString()}));
+    QCOMPARE(written.value(pluginGroup + QStringLiteral("/P1/viewsInPrimaryNavigator")).toInt(), 3);
+    QCOMPARE(written.value(pluginGroup + QStringLiteral("/viewsInPrimaryNavigator")).toInt(), 3);
 
     TraceCapture traces;
     pane.initialization->uninitialize();
