@@ -54,6 +54,8 @@ void CNavigator::initialize(qint32, qint32, qint32)
     connect(navigatorHost, SIGNAL(viewOrderChanged( const QList<QUuid>&)),
             this, SLOT(onViewOrderChanged( const QList<QUuid>&)), Qt::AutoConnection);
 
+    // A window deleted with the pane before left the container behind, its widget gone.
+    delete subNavContainer;
     subNavContainer = new CSubNavContainer;
     subNavWidget = subNavContainer->createWidget();
 

@@ -2,12 +2,14 @@
 // signals, after destroying the window that holds the pane, or when exiting right after
 // taking the pane down.
 #include <QBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
+#include "IControlHosting.h"
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
@@ -64,6 +66,7 @@ private slots:
     void reactionToViewOrderChangedDuringReOrderViews();
     void windowDestroyedBeforeUninitialize();
     void pluginDeletedAfterItsWindowIsGone();
+    void initializeAgainAfterTheWindowIsGone();
     void uninitializeWritesTheFileBeforeItReturns();
 
 private:
@@ -264,6 +267,29 @@ void tst_HostileHost::pluginDeletedAfterItsWindowIsGone()
     plugin.deleteObject();
     QVERIFY(!object);
     QCOMPARE(traces.lines(), QStringList(QStringLiteral("CNavigator::~CNavigator()")));
+}
+
+// A new pane for a new window. The pane before left its control container behind, which the
+// leak sanitizer's run of this test sees unless initialize releases it.
+void tst_HostileHost::initializeAgainAfterTheWindowIsGone()
+{
+    QPointer<QWidget> control = new QLineEdit;
+    QCOMPARE(pane.controlHosting->addControl(control, viewA, true), 1);
+    pane.controlHosting->showControl(1, true);
+    delete window;
+    QVERIFY(!control);
+
+    pane.initialization->initialize(0, 0, 0);
+    QWidget *frame = pane.initialization->getPluginWidget();
+    QVERIFY(frame);
+    window = new QWidget;
+    (new QVBoxLayout(window))->addWidget(frame);
+    QCOMPARE(pane.viewNavigation->addView(viewB, QStringLiteral("B"), QString(), QIcon(), false, {}), 1);
+    QCOMPARE(pane.viewNavigation->getViewOrder(), QList<QUuid>{viewB});
+    QVERIFY(!pane.controlHosting->controlVisible(1));
+    control = new QLineEdit;
+    QCOMPARE(pane.controlHosting->addControl(control, viewB, true), 1);
+    QCOMPARE(control->parentWidget()->window(), window.data());
 }
 
 // A host may exit right after uninitialize, without deleting the plug-in object.
