@@ -57,8 +57,12 @@ QString FuzzEnvironment::freshFileName(const QString &suffix)
     return madeFiles.last();
 }
 
-void FuzzEnvironment::clearFiles()
+// Outside an event loop Qt runs the deletions that objects asked for with deleteLater only
+// when asked to; left alone they would pile up in the event queue, input after input.
+void FuzzEnvironment::finishInput()
 {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QString &fileName : std::as_const(madeFiles))
         QFile::remove(fileName);
     madeFiles.clear();

@@ -28,8 +28,9 @@ public:
     QString freshStore();
     // A file name no input used before, beside the stores.
     QString freshFileName(const QString &suffix);
-    // Deletes the files of the names handed out since the last call.
-    void clearFiles();
+    // Delivers the events the input left, deletions among them, and deletes the files of the
+    // names handed out for it.
+    void finishInput();
 
     // Reports what went wrong and aborts, so that the fuzzer keeps the input.
     [[noreturn]] static void fail(const QString &report);

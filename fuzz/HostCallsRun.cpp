@@ -179,8 +179,7 @@ HostCallsRun::~HostCallsRun()
     for (const QPointer<QWidget> &control : std::as_const(controls))
         delete control.data();
     reader.reset();
-    QCoreApplication::processEvents();
-    environment.clearFiles();
+    environment.finishInput();
 }
 
 void HostCallsRun::run()

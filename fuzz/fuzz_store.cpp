@@ -184,8 +184,7 @@ StoreRun::~StoreRun()
 {
     if (object)
         environment->plugin().deleteObject();
-    QCoreApplication::processEvents();
-    environment->clearFiles();
+    environment->finishInput();
 }
 
 void StoreRun::run()

@@ -10,6 +10,7 @@ packages=(
     g++-mingw-w64-i686
     xvfb xauth fonts-dejavu-core
     libbenchmark-dev
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()
