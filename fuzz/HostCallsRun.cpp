@@ -18,7 +18,10 @@
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
+#include "ModelVocabulary.h"
 #include "PaneProbe.h"
+
+using namespace ModelVocabulary;
 
 // The bytes of an input, operation by operation. A letter from the table below chooses the
 // operation, and the bytes after it its arguments; any other byte chooses an operation by its
@@ -61,65 +64,11 @@ const int mostViews = 12;
 const int mostControls = 10;
 const int historyShown = 25;
 
-const QList<QUuid> &addableViews()
-{
-    static const QList<QUuid> views{
-        QUuid(QStringLiteral("{0a000000-0000-4000-8000-00000000000a}")),
-        QUuid(QStringLiteral("{0b000000-0000-4000-8000-00000000000b}")),
-        QUuid(QStringLiteral("{0c000000-0000-4000-8000-00000000000c}")),
-        QUuid(QStringLiteral("{0d000000-0000-4000-8000-00000000000d}")),
-        QUuid(QStringLiteral("{0e000000-0000-4000-8000-00000000000e}")),
-        QUuid(QStringLiteral("{1f000000-0000-4000-8000-00000000001f}")),
-    };
-    return views;
-}
-
-const QList<QUuid> &unknownViews()
-{
-    static const QList<QUuid> views{
-        QUuid(QStringLiteral("{7a000000-0000-4000-8000-00000000007a}")),
-        QUuid(QStringLiteral("{7b000000-0000-4000-8000-00000000007b}")),
-    };
-    return views;
-}
-
-const QStringList &phones()
-{
-    static const QStringList ids{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"),
-                                 QStringLiteral("nokia"), QStringLiteral("nokia/n95"),
-                                 QStringLiteral("Ph one \u00fc"), QString(), QStringLiteral("nokia//n95/"),
-                                 QStringLiteral("/")};
-    return ids;
-}
-
 struct Letter
 {
     char letter;
     int operation;
 };
-
-QString nameOf(const QUuid &id)
-{
-    if (id.isNull())
-        return QStringLiteral("null");
-    const int known = int(addableViews().indexOf(id));
-    if (known >= 0)
-        return QString(QLatin1Char(char('A' + known)));
-    return QStringLiteral("U%1").arg(unknownViews().indexOf(id) + 1);
-}
-
-QString namesOf(const QList<QUuid> &ids)
-{
-    QStringList names;
-    for (const QUuid &id : ids)
-        names.append(nameOf(id));
-    return QLatin1Char('[') + names.join(QStringLiteral(", ")) + QLatin1Char(']');
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 QString yesNo(bool value)
 {
@@ -134,20 +83,6 @@ QIcon viewIcon()
         return QIcon(pixmap);
     }();
     return icon;
-}
-
-QList<PaneProbe::Button> expectedButtons(const PaneModel &model)
-{
-    QList<PaneProbe::Button> result;
-    const QList<PaneModel::Button> buttons = model.buttonsTopFirst();
-    for (const PaneModel::Button &button : buttons) {
-        PaneProbe::Button shown;
-        shown.text = button.text;
-        shown.toolTip = button.toolTip;
-        shown.checked = button.serial == model.checkedButton();
-        result.append(shown);
-    }
-    return result;
 }
 
 // Only the events that show and lay out the pane: the store's own would write its file every
@@ -658,7 +593,7 @@ void HostCallsRun::checkButtons()
     }
 
     // What the buttons show before Qt lays them out again: the modes the step gave them.
-    QList<PaneProbe::Button> expected = expectedButtons(model);
+    QList<PaneProbe::Button> expected = shownButtons(model);
     std::sort(expected.begin(), expected.end());
     if (probe.shownAsSet() != expected)
         fail(QStringLiteral("buttons %1, expected %2")
@@ -672,7 +607,7 @@ void HostCallsRun::checkButtons()
     if (!laidOutInStep)
         model.layoutPass();
     QString mismatch;
-    if (!(probe.rowsAre(expectedButtons(model), rowHeight, &mismatch)))
+    if (!(probe.rowsAre(shownButtons(model), rowHeight, &mismatch)))
 
         fail(mismatch);
 }

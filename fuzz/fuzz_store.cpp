@@ -1,9 +1,10 @@
 // Fuzz target: the bytes of the settings file that the pane starts on.
 //
 // For every input the loaded pane is brought up on a store that holds exactly these bytes,
-// with five views registered, in a shown window. The host then selects the phones below one
-// after the other, each switch saving the phone left and restoring the next, and takes the
-// pane down, which saves the last one. Besides the sanitizers' own checks, every input is
+// with six views registered, in a shown window. The host then selects the phones of
+// tests/support/ModelVocabulary one after the other (ids with slashes, the empty id, ids that
+// the store's key rules change), each switch saving the phone left and restoring the next, and
+// takes the pane down, which saves the last one. Besides the sanitizers' own checks, every input is
 // checked for this:
 // - after every restore, the rows top first are a permutation of the registered views, and
 //   getViewOrder lists the views of the rows in that order;
@@ -31,8 +32,11 @@
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
+#include "ModelVocabulary.h"
 #include "PaneModel.h"
 #include "PaneProbe.h"
+
+using namespace ModelVocabulary;
 
 namespace {
 const QString pluginGroup = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}");
@@ -40,30 +44,10 @@ const QString countKey = QStringLiteral("viewsInPrimaryNavigator");
 const QString orderKey = QStringLiteral("viewOrder");
 const int rowHeight = 22;
 
-const QList<QUuid> &views()
+QList<QUuid> sorted(QList<QUuid> ids)
 {
-    static const QList<QUuid> ids{
-        QUuid(QStringLiteral("{0a000000-0000-4000-8000-00000000000a}")),
-        QUuid(QStringLiteral("{0b000000-0000-4000-8000-00000000000b}")),
-        QUuid(QStringLiteral("{0c000000-0000-4000-8000-00000000000c}")),
-        QUuid(QStringLiteral("{0d000000-0000-4000-8000-00000000000d}")),
-        QUuid(QStringLiteral("{0e000000-0000-4000-8000-00000000000e}")),
-    };
+    std::sort(ids.begin(), ids.end());
     return ids;
-}
-
-// Selected in this order. The store's key rules make "nokia//n95/" the same phone as
-// "nokia/n95", and "/" the plug-in group itself, where the group's own count lives too.
-const QStringList &phones()
-{
-    static const QStringList ids{QStringLiteral("P1"), QStringLiteral("nokia/n95"), QString(),
-                                 QStringLiteral("nokia//n95/"), QStringLiteral("/"), QStringLiteral("P2")};
-    return ids;
-}
-
-QString labelOf(const QUuid &id)
-{
-    return QString(QLatin1Char(char('A' + views().indexOf(id))));
 }
 
 QStringList texts(const QList<QUuid> &ids)
@@ -203,8 +187,8 @@ void StoreRun::run()
         fail(QStringLiteral("the plug-in object lacks an interface"));
     pane.initialization->initialize(0, 0, 0);
     static_cast<QBoxLayout *>(window->layout())->insertWidget(0, pane.initialization->getPluginWidget());
-    for (const QUuid &id : views())
-        pane.viewNavigation->addView(id, labelOf(id), QString(), QIcon(), id == views().first(), {});
+    for (const QUuid &id : addableViews())
+        pane.viewNavigation->addView(id, nameOf(id), QString(), QIcon(), id == addableViews().first(), {});
     // The frame shows in the window with the queued call that Qt makes for a new child.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 
@@ -216,7 +200,7 @@ void StoreRun::run()
 
     step = QStringLiteral("uninitialize, with \"%1\" current").arg(previous);
     save(previous);
-    written.insert(countKey, int(views().size()));
+    written.insert(countKey, int(addableViews().size()));
     pane.initialization->uninitialize();
     environment->plugin().deleteObject();
     object = nullptr;
@@ -239,22 +223,20 @@ void StoreRun::save(const QString &phone)
     if (phone.isEmpty())
         return;
     written.insert(PaneModel::phoneKey(phone, orderKey), texts(pane.viewNavigation->getViewOrder()));
-    written.insert(PaneModel::phoneKey(phone, countKey), int(views().size()));
+    written.insert(PaneModel::phoneKey(phone, countKey), int(addableViews().size()));
 }
 
 // Qt lays the rows out in the events that follow a change; every button is in full mode then.
 void StoreRun::checkRows()
 {
     const QList<QUuid> order = pane.viewNavigation->getViewOrder();
-    QList<QUuid> sorted = order;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted != views())
+    if (sorted(order) != sorted(addableViews()))
         fail(QStringLiteral("getViewOrder %1 is no permutation of the views").arg(texts(order).join(QLatin1Char(' '))));
 
     QList<PaneProbe::Button> rows;
     for (const QUuid &id : order) {
         PaneProbe::Button row;
-        row.text = labelOf(id);
+        row.text = nameOf(id);
         rows.append(row);
     }
     // Only the layout's events: the store's own would write the file every time, and the
