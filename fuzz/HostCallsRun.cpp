@@ -387,8 +387,9 @@ void HostCallsRun::perform(Operation operation)
         armedSignal = FuzzHost::PaneSignal(choices.choose(2));
         armedReaction = Reaction(RemoveTheView + choices.choose(5));
         reactionId = armedReaction == RemoveTheView ? chooseId() : QUuid();
-        static const char *const names[] = {"", "removes view %1", "uninitializes", "uninitializes and deletes the plug-in object",
-                                            "deletes the plug-in object", "deletes its window"};
+        static const char *const names[] = {"", "removes view %1", "uninitializes",
+                                            "uninitializes and deletes the plug-in object",
+                                            "deletes the plug-in object without uninitialize", "deletes its window"};
         QString reaction = QString::fromLatin1(names[armedReaction]);
         if (armedReaction == RemoveTheView)
             reaction = reaction.arg(nameOf(reactionId));
