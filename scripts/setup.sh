@@ -12,6 +12,7 @@ packages=(
     xvfb xauth fonts-dejavu-core
     dbus-daemon at-spi2-core python3-pyatspi
     libbenchmark-dev
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up and runs the whole test suite three times: against Qt 6, against
-# Qt 5.15, and against Qt 6 with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Qt 5.15, and against Qt 6 with AddressSanitizer and UndefinedBehaviorSanitizer; then each
+# fuzzer for a minute.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -32,14 +33,45 @@ check_windows_confinement() {
     echo "CursorConfinement_win.cpp: a 32-bit Windows object that calls ClipCursor"
 }
 
+# The fuzzers, built with clang against the same Qt, each for a bounded time from its seeds
+# in the repository; any finding fails the run and is kept in the build folder. Their leak
+# check is off (it would run after every input, and it stops at memory that fontconfig, below
+# Qt, never frees): leaks are for the sanitizer build's run of the regular tests to find.
+run_fuzzers() {
+    echo "=== fuzzers (clang, ASan and UBSan) ==="
+    local build="$build_root/fuzz"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DNAVPANE_FUZZ=ON \
+        -DNAVPANE_BUILD_BENCHMARKS=OFF
+    cmake --build "$build" --parallel --target fuzz_store fuzz_hostcalls
+    local files=/tmp
+    [ -d /dev/shm ] && [ -w /dev/shm ] && files=/dev/shm
+    local name corpus status
+    mkdir -p "$build/findings"
+    for name in store hostcalls; do
+        echo "--- fuzz_$name, ${NAVPANE_FUZZ_SECONDS} s"
+        corpus=$(mktemp -d)
+        status=0
+        TMPDIR=$files ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "$build/fuzz/fuzz_$name" \
+            -detect_leaks=0 -max_total_time="$NAVPANE_FUZZ_SECONDS" -timeout=60 -print_final_stats=1 \
+            -artifact_prefix="$build/findings/$name-" "$corpus" "$root/fuzz/seeds/$name" || status=$?
+        rm -rf "$corpus"
+        if [ "$status" -ne 0 ]; then
+            echo "fuzz_$name found something; replay: $build/fuzz/fuzz_$name $build/findings/$name-*" >&2
+            return 1
+        fi
+    done
+}
+
 # The model-based test's extra seed: the same for a commit, so that a red run can be replayed.
 if [ -z "${NAVPANE_MODEL_SEED:-}" ]; then
     export NAVPANE_MODEL_SEED=$(( 16#$(git -C "$root" rev-parse --short=7 HEAD 2>/dev/null || echo 1) ))
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+NAVPANE_FUZZ_SECONDS=${NAVPANE_FUZZ_SECONDS:-60}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 check_windows_confinement
 run_suite qt6
 run_suite qt5 -DQT_DEFAULT_MAJOR_VERSION=5
 run_suite sanitize -DNAVPANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+run_fuzzers

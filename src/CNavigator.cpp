@@ -26,7 +26,9 @@ CNavigator::~CNavigator()
 {
     trace(QStringLiteral("CNavigator::~CNavigator()"));
     // A host that skips uninitialize still gets the container released; the widgets go
-    // with the pane frame.
+    // with the pane frame, and nothing is saved.
+    if (navigatorHost)
+        disconnect(navigatorHost, &CNavigatorHost::destroyedWithFrame, this, nullptr);
     delete subNavContainer;
     delete paneFrame;
 }
@@ -44,6 +46,7 @@ void CNavigator::initialize(qint32, qint32, qint32)
     // The signature strings are part of the pane's contract with its host; the count must
     // reach the store while destroyFrame runs, so this connection comes before createFrame.
     connect(navigatorHost, SIGNAL(saveSettings(int)), this, SLOT(onSaveSettings(int)), Qt::AutoConnection);
+    connect(navigatorHost, &CNavigatorHost::destroyedWithFrame, this, &CNavigator::onNavigatorHostDestroyedWithFrame);
     navigatorHost->createFrame();
     navigatorHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(navigatorHost, SIGNAL(viewChosen(QUuid)), this, SLOT(onViewChosen(QUuid)), Qt::AutoConnection);
@@ -51,6 +54,8 @@ void CNavigator::initialize(qint32, qint32, qint32)
     connect(navigatorHost, SIGNAL(viewOrderChanged( const QList<QUuid>&)),
             this, SLOT(onViewOrderChanged( const QList<QUuid>&)), Qt::AutoConnection);
 
+    // A window deleted with the pane before left the container behind, its widget gone.
+    delete subNavContainer;
     subNavContainer = new CSubNavContainer;
     subNavWidget = subNavContainer->createWidget();
 
@@ -108,9 +113,7 @@ void CNavigator::uninitialize()
 {
     trace(QStringLiteral("CNavigator::uninitialize()"));
     if (navigatorHost) {
-        if (!currentPhoneId.isEmpty())
-            navigatorHost->saveSettingsForPhone(currentPhoneId, &settings, pluginId.toString());
-        navigatorHost->destroyFrame();
+        saveAndDestroyFrame();
         delete navigatorHost;
     }
     // A host may exit right after this call, without deleting the plug-in object.
@@ -263,6 +266,26 @@ void CNavigator::onSaveSettings(int views)
     settings.beginGroup(pluginId.toString());
     settings.setValue(QLatin1String(primaryCountKey), views);
     settings.endGroup();
+}
+
+// The host deleted the window holding the pane before uninitialize, and may exit before it
+// calls that: with a phone current, what uninitialize would have saved is saved now. The
+// navigator host is in its destructor, where its guard still names it.
+void CNavigator::onNavigatorHostDestroyedWithFrame()
+{
+    if (currentPhoneId.isEmpty())
+        return;
+    saveAndDestroyFrame();
+    settings.sync();
+}
+
+// The current phone's order and count, then the plug-in group's count, which destroyFrame
+// hands to onSaveSettings.
+void CNavigator::saveAndDestroyFrame()
+{
+    if (!currentPhoneId.isEmpty())
+        navigatorHost->saveSettingsForPhone(currentPhoneId, &settings, pluginId.toString());
+    navigatorHost->destroyFrame();
 }
 
 void CNavigator::onViewChosen(QUuid id)

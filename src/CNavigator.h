@@ -94,6 +94,9 @@ protected slots:
     virtual void onViewOrderChanged(const QList<QUuid> &idList);
 
 private:
+    void onNavigatorHostDestroyedWithFrame();
+    void saveAndDestroyFrame();
+
     QUuid pluginId;
     QSettings settings;
     QString currentPhoneId;

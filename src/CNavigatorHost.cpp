@@ -27,6 +27,10 @@ CNavigatorHost::CNavigatorHost(QWidget *parent)
 
 CNavigatorHost::~CNavigatorHost()
 {
+    // A host may delete the window holding the pane before it takes the pane down; the
+    // buttons are still here for what has to be saved then.
+    if (navigatorFrame)
+        emit destroyedWithFrame();
     // Buttons placed in the navigator frame go with it; the ones made while there was no
     // frame have no parent and would be lost.
     for (CContentBtn *button : std::as_const(viewButtons)) {

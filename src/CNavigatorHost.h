@@ -46,6 +46,8 @@ public:
 signals:
     void viewChosen(QUuid viewID);
     void saveSettings(int views);
+    // Emitted by the destructor while the frame is still here: the pane was not taken down.
+    void destroyedWithFrame();
     void viewOrderChanged(const QList<QUuid> &idList);
 
 public slots:

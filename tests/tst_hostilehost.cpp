@@ -3,12 +3,15 @@
 // taking the pane down.
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
 #include "FindButton.h"
+#include "IControlHosting.h"
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
@@ -67,6 +70,7 @@ private slots:
     void reactionWhileThePaneEmits();
     void windowDestroyedBeforeUninitialize();
     void pluginDeletedAfterItsWindowIsGone();
+    void initializeAgainAfterTheWindowIsGone();
     void uninitializeWritesTheFileBeforeItReturns();
 
 private:
@@ -229,10 +233,24 @@ void tst_HostileHost::reactionWhileThePaneEmits()
     QCOMPARE(window->findChildren<QPushButton *>().size(), order.size());
 }
 
+// A common shutdown order: the host deletes its main window, then shuts its plug-ins down.
+// What uninitialize would have saved reaches the file as the window goes.
 void tst_HostileHost::windowDestroyedBeforeUninitialize()
 {
     QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, "P1"), Q_ARG(QString, QString()), Q_ARG(qint32, 0));
+    pane.viewNavigation->reOrderViews({viewA});
     delete window;
+
+    // A copy under a new name: a store on the file's own path would see what the pane's
+    // store holds but has not written.
+    QTemporaryDir copies;
+    const QString copy = copies.filePath(QStringLiteral("copy.conf"));
+    QVERIFY(QFile::copy(sandbox.fileName(), copy));
+    const QSettings written(copy, QSettings::IniFormat);
+    QCOMPARE(written.value(pluginGroup + QStringLiteral("/P1/viewOrder")).toStringList(),
+             (QStringList{viewB.toString(), viewC.toString(), viewA.toString()}));
+    QCOMPARE(written.value(pluginGroup + QStringLiteral("/P1/viewsInPrimaryNavigator")).toInt(), 3);
+    QCOMPARE(written.value(pluginGroup + QStringLiteral("/viewsInPrimaryNavigator")).toInt(), 3);
 
     TraceCapture traces;
     pane.initialization->uninitialize();
@@ -251,6 +269,29 @@ void tst_HostileHost::pluginDeletedAfterItsWindowIsGone()
     plugin.deleteObject();
     QVERIFY(!object);
     QCOMPARE(traces.lines(), QStringList(QStringLiteral("CNavigator::~CNavigator()")));
+}
+
+// A new pane for a new window. The pane before left its control container behind, which the
+// leak sanitizer's run of this test sees unless initialize releases it.
+void tst_HostileHost::initializeAgainAfterTheWindowIsGone()
+{
+    QPointer<QWidget> control = new QLineEdit;
+    QCOMPARE(pane.controlHosting->addControl(control, viewA, true), 1);
+    pane.controlHosting->showControl(1, true);
+    delete window;
+    QVERIFY(!control);
+
+    pane.initialization->initialize(0, 0, 0);
+    QWidget *frame = pane.initialization->getPluginWidget();
+    QVERIFY(frame);
+    window = new QWidget;
+    (new QVBoxLayout(window))->addWidget(frame);
+    QCOMPARE(pane.viewNavigation->addView(viewB, QStringLiteral("B"), QString(), QIcon(), false, {}), 1);
+    QCOMPARE(pane.viewNavigation->getViewOrder(), QList<QUuid>{viewB});
+    QVERIFY(!pane.controlHosting->controlVisible(1));
+    control = new QLineEdit;
+    QCOMPARE(pane.controlHosting->addControl(control, viewB, true), 1);
+    QCOMPARE(control->parentWidget()->window(), window.data());
 }
 
 // A host may exit right after uninitialize, without deleting the plug-in object.

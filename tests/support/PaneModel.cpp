@@ -31,7 +31,7 @@ void PaneModel::createObject()
 // The host calls it once per object; the pane is then empty and counts from zero.
 void PaneModel::initialize()
 {
-    if (currentStage != Constructed)
+    if (currentStage != Constructed && currentStage != WindowGone)
         return;
     currentStage = Initialized;
     currentPhoneId.clear();
@@ -44,14 +44,20 @@ void PaneModel::initialize()
     current = -1;
 }
 
+// Without its window the pane has nothing left but its control container; taken down then,
+// it has no frame either, and a new initialize builds a new pane.
 void PaneModel::uninitialize()
 {
+    if (currentStage == WindowGone) {
+        dropContainer();
+        currentStage = Constructed;
+        return;
+    }
     if (currentStage != Initialized)
         return;
-    if (!currentPhoneId.isEmpty())
-        saveForPhone(currentPhoneId);
-    entries.insert(QLatin1String(primaryCountKey), primary);
-    dropPane();
+    saveForTakeDown();
+    dropWidgets();
+    dropContainer();
     currentStage = TakenDown;
 }
 
@@ -59,8 +65,24 @@ void PaneModel::uninitialize()
 void PaneModel::deleteObject()
 {
     if (currentStage == Initialized)
-        dropPane();
+        dropWidgets();
+    dropContainer();
     currentStage = NoObject;
+}
+
+// A pane that is up saves what uninitialize would have saved, when a phone is current, and
+// keeps its control container, whose widget goes with the window. A pane taken down loses
+// its frame, so that a new initialize builds a new pane.
+void PaneModel::windowDestroyed()
+{
+    if (currentStage == Initialized) {
+        if (!currentPhoneId.isEmpty())
+            saveForTakeDown();
+        dropWidgets();
+        currentStage = WindowGone;
+    } else if (currentStage == TakenDown) {
+        currentStage = Constructed;
+    }
 }
 
 int PaneModel::addView(const QUuid &id, const QString &label)
@@ -131,13 +153,15 @@ QList<QUuid> PaneModel::viewOrder() const
 // but a button alone in the pane forms no group, and unchecking it works.
 void PaneModel::viewSelected(const QUuid &id)
 {
-    if (hasPane()) {
+    if (hasContainer()) {
         int shownBefore = liveControl(current);
         if (shownBefore >= 0)
             allControls[shownBefore].shown = false;
         current = liveControl(controlsByView.value(id, -1));
         if (current >= 0)
             allControls[current].shown = true;
+    }
+    if (hasPane()) {
         for (int serial : std::as_const(registry)) {
             if (buttons.value(serial).id == id)
                 checkedSerial = serial;
@@ -169,13 +193,16 @@ int PaneModel::newControl()
     return int(allControls.size()) - 1;
 }
 
+// A container without its widget registers the control and leaves the widget as it is.
 int PaneModel::addControl(int control, const QUuid &view, bool hostInPane)
 {
-    if (!hasPane() || !hostInPane || control < 0)
+    if (!hasContainer() || !hostInPane || control < 0)
         return 0;
-    Control &added = allControls[control];
-    added.inPane = true;
-    added.shown = false;
+    if (hasPane()) {
+        Control &added = allControls[control];
+        added.inPane = true;
+        added.shown = false;
+    }
     controlsByView.insert(view, control);
     viewsByControlId.insert(nextId, view);
     handedOut.append(nextId);
@@ -183,13 +210,14 @@ int PaneModel::addControl(int control, const QUuid &view, bool hostInPane)
 }
 
 // An id that was never handed out stands for the null view id, whose control goes as well.
+// A container without its widget keeps a removed control as its current one.
 int PaneModel::removeControl(int controlId)
 {
-    if (!hasPane())
+    if (!hasContainer())
         return -1;
     const QUuid view = viewsByControlId.value(controlId);
     const int control = liveControl(controlsByView.value(view, -1));
-    if (control >= 0 && control == liveControl(current))
+    if (control >= 0 && control == liveControl(current) && hasPane())
         current = -1;
     controlsByView.remove(view);
     viewsByControlId.remove(controlId);
@@ -198,7 +226,7 @@ int PaneModel::removeControl(int controlId)
 
 void PaneModel::showControl(int controlId, bool show)
 {
-    if (!hasPane())
+    if (!hasContainer())
         return;
     const int control = controlOfId(controlId);
     const int shownBefore = liveControl(current);
@@ -212,7 +240,7 @@ void PaneModel::showControl(int controlId, bool show)
 // True for the current control, whether it is shown or hidden.
 bool PaneModel::controlVisible(int controlId) const
 {
-    if (!hasPane())
+    if (!hasContainer())
         return false;
     const int control = controlOfId(controlId);
     return control >= 0 && control == liveControl(current);
@@ -348,8 +376,16 @@ void PaneModel::restoreForPhone(const QString &phone)
         changeButtonsOrder(order);
 }
 
-// The buttons go with the pane, and so does every control still in its container.
-void PaneModel::dropPane()
+// What uninitialize saves: the current phone's order and count, and the plug-in group's count.
+void PaneModel::saveForTakeDown()
+{
+    if (!currentPhoneId.isEmpty())
+        saveForPhone(currentPhoneId);
+    entries.insert(QLatin1String(primaryCountKey), primary);
+}
+
+// The buttons go with the pane's widgets, and so does every control still in its container.
+void PaneModel::dropWidgets()
 {
     buttons.clear();
     registry.clear();
@@ -361,6 +397,10 @@ void PaneModel::dropPane()
             control.alive = false;
         }
     }
+}
+
+void PaneModel::dropContainer()
+{
     controlsByView.clear();
     viewsByControlId.clear();
     handedOut.clear();

@@ -14,7 +14,8 @@
 class PaneModel
 {
 public:
-    enum Stage { NoObject, Constructed, Initialized, TakenDown };
+    // WindowGone: the host deleted the window that held the pane before taking the pane down.
+    enum Stage { NoObject, Constructed, Initialized, WindowGone, TakenDown };
 
     // One view button. Its serial number names it for the test; the pane has no such thing.
     struct Button
@@ -42,6 +43,9 @@ public:
 
     Stage stage() const { return currentStage; }
     bool hasPane() const { return currentStage == Initialized; }
+    // The control container outlives a window deleted with the pane, until the pane is
+    // taken down or built again.
+    bool hasContainer() const { return currentStage == Initialized || currentStage == WindowGone; }
     QString currentPhone() const { return currentPhoneId; }
 
     // The plug-in object's life as the host drives it.
@@ -49,6 +53,8 @@ public:
     void initialize();
     void uninitialize();
     void deleteObject();
+    // The host deletes the window that holds the pane frame.
+    void windowDestroyed();
 
     // View navigation.
     int addView(const QUuid &id, const QString &label);
@@ -101,7 +107,9 @@ private:
     void changeButtonsOrder(const QList<QUuid> &order);
     void saveForPhone(const QString &phone);
     void restoreForPhone(const QString &phone);
-    void dropPane();
+    void saveForTakeDown();
+    void dropWidgets();
+    void dropContainer();
     int liveControl(int control) const;
     int controlOfId(int controlId) const;
 

@@ -1,0 +1,47 @@
+#ifndef FUZZENVIRONMENT_H
+#define FUZZENVIRONMENT_H
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class LoadedPlugin;
+class PlatformNoiseFilter;
+class SettingsSandbox;
+
+// What a fuzz target of the pane sets up once per process: an application on the offscreen
+// platform with the tests' style, the pane's trace lines off, and the plug-in module loaded
+// as a host loads it; and for every input a settings store of its own.
+class FuzzEnvironment
+{
+public:
+    explicit FuzzEnvironment(const char *programName);
+    ~FuzzEnvironment();
+    FuzzEnvironment(const FuzzEnvironment &) = delete;
+    FuzzEnvironment &operator=(const FuzzEnvironment &) = delete;
+
+    LoadedPlugin &plugin() { return *loadedPlugin; }
+
+    // Points the application's store at a file no input used before and returns its name:
+    // Qt caches a settings file by path, size and time, and would read a rewritten file of
+    // the same size as it was.
+    QString freshStore();
+    // A file name no input used before, beside the stores.
+    QString freshFileName(const QString &suffix);
+    // Delivers the events the input left, deletions among them, and deletes the files of the
+    // names handed out for it.
+    void finishInput();
+
+    // Reports what went wrong and aborts, so that the fuzzer keeps the input.
+    [[noreturn]] static void fail(const QString &report);
+
+private:
+    std::unique_ptr<PlatformNoiseFilter> noiseFilter;
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<LoadedPlugin> loadedPlugin;
+    QString applicationName;
+    int fileNumber = 0;
+    QStringList madeFiles;
+};
+
+#endif // FUZZENVIRONMENT_H
