@@ -1,8 +1,11 @@
 // Reorder drags on a real X server with the xcb platform and the input of a real mouse, given
 // through XTest: a reorder from press to drop, and the pointer barriers that keep the cursor in
-// the button area while the drag runs and let it go afterwards. Run by tests/support/
-// with-xvfb.sh, which starts a private Xvfb when no display is set.
+// the button area while the drag runs and let it go afterwards. Qt goes to the server that
+// NAVPANE_QT_DISPLAY names through -display, while DISPLAY names another; tests/support/
+// with-xvfb.sh, run twice, starts both.
+#include <QScopeGuard>
 #include <QtTest>
+#include <vector>
 
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
@@ -20,9 +23,29 @@ const int farAway = 1000;
 // jump of hundreds of pixels, which no mouse sends.)
 const int mouseSteps = 50;
 
+// The server Qt's windows are on, and the one DISPLAY named when the test started.
+QByteArray qtServer;
+QByteArray otherServer;
+
 QStringList rows(const char *text)
 {
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Moves the pointer by (dx, dy) in the small steps of a mouse; returns where it stopped.
+QPoint push(XServerInput &server, int dx, int dy)
+{
+    for (int step = 0; step < mouseSteps; ++step)
+        server.moveBy(dx / mouseSteps, dy / mouseSteps);
+    return server.pointer();
+}
+
+// The rows fill the button area; the cursor keeps two pixels off its edges.
+QRect allowedArea(ViewColumn &column)
+{
+    const FrameRows frameRows = column.rows();
+    const QRect area = frameRows.button(QStringLiteral("A"))->geometry() | frameRows.button(QStringLiteral("D"))->geometry();
+    return QRect(column.frame()->mapToGlobal(area.topLeft()), area.size()).adjusted(2, 2, -2, -2);
 }
 }
 
@@ -35,6 +58,8 @@ private slots:
 
     void reorderWithTheMouse();
     void pointerStaysInTheButtonAreaDuringTheDrag();
+    void fenceStandsOnQtsServer_data();
+    void fenceStandsOnQtsServer();
     void escapeWithTheButtonHeldEndsThePressToo();
 
 private:
@@ -49,7 +74,7 @@ void tst_X11Drag::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("No X server could be reached: run the test with DISPLAY set or through with-xvfb.sh");
-    static XServerInput input;
+    static XServerInput input(qtServer);
     if (!input.hasXTest())
         QSKIP("The X server has no XTest extension");
     x = &input;
@@ -115,26 +140,19 @@ void tst_X11Drag::pointerStaysInTheButtonAreaDuringTheDrag()
     ViewColumn column;
     QVERIFY(column.show(windowPosition));
     QSignalSpy reported(column.host(), &CNavigatorHost::viewOrderChanged);
-    // The rows fill the button area; the cursor keeps two pixels off its edges.
-    const FrameRows frameRows = column.rows();
-    const QRect area = frameRows.button(QStringLiteral("A"))->geometry() | frameRows.button(QStringLiteral("D"))->geometry();
-    const QRect allowed = QRect(column.frame()->mapToGlobal(area.topLeft()), area.size()).adjusted(2, 2, -2, -2);
+    const QRect allowed = allowedArea(column);
     TraceCapture traces;
 
     QList<QPoint> stops;
-    auto push = [&](int dx, int dy) {
-        for (int step = 0; step < mouseSteps; ++step)
-            x->moveBy(dx / mouseSteps, dy / mouseSteps);
-        stops.append(x->pointer());
-    };
+    auto pushQt = [&](int dx, int dy) { stops.append(push(*x, dx, dy)); };
     RealInput input;
     startDrag(input, column, QStringLiteral("B"));
-    input.then([&] { push(-farAway, 0); })
-        .then([&] { push(2 * farAway, 0); })
-        .then([&] { push(0, -farAway); })
-        .then([&] { push(0, 2 * farAway); })
-        .then([&] { push(-2 * farAway, -2 * farAway); })
-        .then([&] { push(2 * farAway, 2 * farAway); })
+    input.then([&] { pushQt(-farAway, 0); })
+        .then([&] { pushQt(2 * farAway, 0); })
+        .then([&] { pushQt(0, -farAway); })
+        .then([&] { pushQt(0, 2 * farAway); })
+        .then([&] { pushQt(-2 * farAway, -2 * farAway); })
+        .then([&] { pushQt(2 * farAway, 2 * farAway); })
         .then([=] { x->releaseButton(); });
     input.start();
     QTRY_VERIFY(input.isFinished());
@@ -152,11 +170,52 @@ void tst_X11Drag::pointerStaysInTheButtonAreaDuringTheDrag()
     QVERIFY(traces.lines().contains(QStringLiteral("Cursor is no more constrained")));
 
     // Released with the drag: the same motion now leaves the area.
-    for (int step = 0; step < mouseSteps; ++step)
-        x->moveBy(farAway / 10 / mouseSteps, farAway / 10 / mouseSteps);
-    const QPoint free = x->pointer();
+    const QPoint free = push(*x, farAway / 10, farAway / 10);
     QVERIFY2(free.x() > allowed.right() && free.y() > allowed.bottom(),
              qPrintable(QStringLiteral("the pointer stopped at %1, %2").arg(free.x()).arg(free.y())));
+}
+
+void tst_X11Drag::fenceStandsOnQtsServer_data()
+{
+    QTest::addColumn<bool>("displaySet");
+    QTest::newRow("DISPLAY names another server") << true;
+    QTest::newRow("DISPLAY unset") << false;
+}
+
+// The barriers go up where Qt's windows are, whatever DISPLAY names, and nowhere else.
+void tst_X11Drag::fenceStandsOnQtsServer()
+{
+    QFETCH(bool, displaySet);
+    if (otherServer.isEmpty() || otherServer == qtServer)
+        QSKIP("No second X server: CTest runs the test with NAVPANE_QT_DISPLAY naming Qt's and DISPLAY another");
+    XServerInput other(otherServer);
+    if (!other.hasXTest())
+        QSKIP("The X server that DISPLAY names has no XTest extension");
+    if (!displaySet)
+        qunsetenv("DISPLAY");
+    const auto restoreDisplay = qScopeGuard([] { qputenv("DISPLAY", otherServer); });
+
+    ViewColumn column;
+    QVERIFY(column.show(windowPosition));
+    const QRect allowed = allowedArea(column);
+    TraceCapture traces;
+    QPoint qtStop;
+    QPoint otherStop;
+    RealInput input;
+    startDrag(input, column, QStringLiteral("B"));
+    input.then([&] {
+        qtStop = push(*x, farAway, farAway);
+        other.moveTo(allowed.center());
+        otherStop = push(other, farAway, farAway);
+    }).then([=] { x->releaseButton(); });
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+    QVERIFY2(input.failure().isEmpty(), qPrintable(QStringLiteral("waited in vain for ") + input.failure()));
+
+    QVERIFY(traces.lines().contains(QStringLiteral("Cursor is now constrained")));
+    QCOMPARE(qtStop, allowed.bottomRight());
+    QVERIFY2(otherStop.x() > allowed.right() && otherStop.y() > allowed.bottom(),
+             qPrintable(QStringLiteral("the other server's pointer stopped at %1, %2").arg(otherStop.x()).arg(otherStop.y())));
 }
 
 // Qt's drag loop takes the release of the press that started the drag, and after Escape the
@@ -196,12 +255,22 @@ void tst_X11Drag::escapeWithTheButtonHeldEndsThePressToo()
 
 int main(int argc, char *argv[])
 {
+    otherServer = qgetenv("DISPLAY");
+    qtServer = qEnvironmentVariableIsSet("NAVPANE_QT_DISPLAY") ? qgetenv("NAVPANE_QT_DISPLAY") : otherServer;
+    std::vector<char *> arguments(argv, argv + argc);
+    QByteArray displayOption("-display");
     // The xcb platform cannot start without a server, and the tests then skip.
-    if (!XServerInput::serverReachable())
+    if (XServerInput::serverReachable(qtServer)) {
+        arguments.push_back(displayOption.data());
+        arguments.push_back(qtServer.data());
+    } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    }
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    QApplication app(count, arguments.data());
     tst_X11Drag test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, count, arguments.data());
 }
 
 #include "tst_x11drag.moc"
