@@ -10,6 +10,9 @@ packages=(
     g++-mingw-w64-i686
     xvfb xauth fonts-dejavu-core
     libbenchmark-dev
+    # The cursor fence: Qt 5's native interface, and Windows under Wine (64-bit only)
+    qtbase5-private-dev
+    g++-mingw-w64-x86-64 wine wine64
 )
 
 missing=()

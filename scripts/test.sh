@@ -14,9 +14,10 @@ run_suite() {
     echo "=== $name ==="
     bash "$here/build.sh" "$build_root/$name" "$@"
     ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$(nproc)"
-    # The drags run through Qt's own drag loop: run them again and again to show they hold.
+    # The drags run through Qt's own drag loop, and the external checks on real servers and
+    # Wine: run them again and again to show they hold.
     ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$(nproc)" \
-        --label-regex '^drag$' --repeat until-fail:5
+        --label-regex '^(drag|external)$' --repeat until-fail:5
 }
 
 # The Windows branch of the cursor confinement, built for 32-bit Windows as the product ships:
