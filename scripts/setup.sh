@@ -10,8 +10,10 @@ packages=(
     g++-mingw-w64-i686
     xvfb xauth fonts-dejavu-core
     libbenchmark-dev
-    # The cursor fence: Qt 5's native interface, and Windows under Wine (64-bit only)
+    # The cursor fence: Qt 5's native interface, Wayland (weston nested in Xvfb), and
+    # Windows under Wine (64-bit only)
     qtbase5-private-dev
+    weston qt6-wayland
     g++-mingw-w64-x86-64 wine wine64
 )
 
