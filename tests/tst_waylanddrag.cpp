@@ -50,8 +50,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            last = mouse->pos();
+            last = static_cast<QSinglePointEvent *>(event)->position().toPoint();
             seen = true;
         }
         return QObject::eventFilter(watched, event);
