@@ -54,10 +54,15 @@ const XFunctions *xFunctions()
     return complete ? &functions : nullptr;
 }
 
+bool onXcb()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 // Null on any platform but xcb, and when Qt's xcb platform runs without Xlib.
 Display *qtDisplay()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!onXcb())
         return nullptr;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     const auto *application = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -165,6 +170,13 @@ bool release()
     x11->sync(display, False);
     display = nullptr;
     return true;
+}
+
+// Qt's xcb platform warps the pointer; on Wayland, the other platform of an X11 build, the
+// compositor alone moves it.
+bool canMovePointer()
+{
+    return onXcb();
 }
 
 }

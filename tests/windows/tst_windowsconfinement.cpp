@@ -55,6 +55,7 @@ int main()
     check(screen.right - screen.left > fence.right && screen.bottom - screen.top > fence.bottom,
           "the screen is larger than the fence");
 
+    check(CursorConfinementPlatform::canMovePointer(), "the platform lets the application move the pointer");
     check(CursorConfinementPlatform::confine(fence.left, fence.top, fence.right - fence.left,
                                              fence.bottom - fence.top),
           "confine reports success");
