@@ -5,6 +5,7 @@
 // with-xvfb.sh, run twice, starts both.
 #include <QScopeGuard>
 #include <QtTest>
+#include <functional>
 #include <vector>
 
 #include "CContentBtn.h"
@@ -20,8 +21,75 @@ namespace {
 const QPoint windowPosition(200, 200);
 const int farAway = 1000;
 // A mouse reports its motion in small steps. (Xorg's barriers can miss a single diagonal
-// jump of hundreds of pixels, which no mouse sends.)
+// jump of hundreds of pixels; the fence's second line catches what gets past them.)
 const int mouseSteps = 50;
+
+// The pointer motion that the fence has to hold while a drag runs.
+enum Motion {
+    // A few large relative steps toward each corner.
+    FlicksToTheCorners,
+    // Absolute moves far out of the pane, as a tablet or a remote desktop sends them.
+    JumpsOutOfThePane,
+    // Small relative steps along each edge, a little outward with each.
+    CrawlsAlongTheEdges,
+};
+
+// One move of the pointer, and where the fence must have it once it settles.
+struct Gesture
+{
+    std::function<void(XServerInput &)> move;
+    QPoint settled;
+};
+
+QPoint nearestInside(const QRect &rect, const QPoint &pos)
+{
+    return QPoint(qBound(rect.left(), pos.x(), rect.right()), qBound(rect.top(), pos.y(), rect.bottom()));
+}
+
+QList<Gesture> gestures(Motion motion, const QRect &allowed)
+{
+    QList<Gesture> list;
+    switch (motion) {
+    case FlicksToTheCorners: {
+        const QList<QPoint> corners{allowed.topLeft(), allowed.topRight(), allowed.bottomRight(), allowed.bottomLeft()};
+        for (const QPoint &corner : corners) {
+            const QPoint toward(corner.x() == allowed.left() ? -1 : 1, corner.y() == allowed.top() ? -1 : 1);
+            list.append({[toward](XServerInput &x) {
+                             for (int flick = 0; flick < 4; ++flick)
+                                 x.moveBy(250 * toward.x(), 250 * toward.y());
+                         },
+                         corner});
+        }
+        break;
+    }
+    case JumpsOutOfThePane: {
+        const QPoint center = allowed.center();
+        const QList<QPoint> targets{{allowed.left() - 300, center.y()}, {allowed.right() + 400, allowed.top() + 3},
+                                    {center.x(), allowed.top() - 150}, {center.x() + 5, allowed.bottom() + 300},
+                                    {allowed.right() + 600, allowed.top() - 190}};
+        for (const QPoint &target : targets)
+            list.append({[target](XServerInput &x) { x.moveTo(target); }, nearestInside(allowed, target)});
+        break;
+    }
+    case CrawlsAlongTheEdges: {
+        // Each crawl starts at a corner and goes half the shorter side along an edge.
+        const int steps = qMin(allowed.width(), allowed.height()) / 4;
+        struct Edge { QPoint start; QPoint along; QPoint outward; };
+        const QList<Edge> edges{{allowed.topLeft(), {2, 0}, {0, -1}}, {allowed.topRight(), {0, 2}, {1, 0}},
+                                {allowed.bottomRight(), {-2, 0}, {0, 1}}, {allowed.bottomLeft(), {0, -2}, {-1, 0}}};
+        for (const Edge &edge : edges) {
+            list.append({[=](XServerInput &x) {
+                             x.moveTo(edge.start);
+                             for (int step = 0; step < steps; ++step)
+                                 x.moveBy(edge.along.x() + edge.outward.x(), edge.along.y() + edge.outward.y());
+                         },
+                         edge.start + edge.along * steps});
+        }
+        break;
+    }
+    }
+    return list;
+}
 
 // The server Qt's windows are on, and the one DISPLAY named when the test started.
 QByteArray qtServer;
@@ -58,6 +126,8 @@ private slots:
 
     void reorderWithTheMouse();
     void pointerStaysInTheButtonAreaDuringTheDrag();
+    void pointerComesBackInside_data();
+    void pointerComesBackInside();
     void fenceStandsOnQtsServer_data();
     void fenceStandsOnQtsServer();
     void escapeWithTheButtonHeldEndsThePressToo();
@@ -173,6 +243,66 @@ void tst_X11Drag::pointerStaysInTheButtonAreaDuringTheDrag()
     const QPoint free = push(*x, farAway / 10, farAway / 10);
     QVERIFY2(free.x() > allowed.right() && free.y() > allowed.bottom(),
              qPrintable(QStringLiteral("the pointer stopped at %1, %2").arg(free.x()).arg(free.y())));
+}
+
+void tst_X11Drag::pointerComesBackInside_data()
+{
+    QTest::addColumn<int>("motion");
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("flicks to the corners, drop") << int(FlicksToTheCorners) << true;
+    QTest::newRow("jumps out of the pane, drop") << int(JumpsOutOfThePane) << true;
+    QTest::newRow("crawls along the edges, drop") << int(CrawlsAlongTheEdges) << true;
+    QTest::newRow("jumps out of the pane, Escape") << int(JumpsOutOfThePane) << false;
+}
+
+// Whatever the pointer does during the drag, it settles inside the fence; the drag ends where
+// the placeholder stands, and frees the pointer.
+void tst_X11Drag::pointerComesBackInside()
+{
+    QFETCH(int, motion);
+    QFETCH(bool, drop);
+    ViewColumn column;
+    QVERIFY(column.show(windowPosition));
+    const QRect allowed = allowedArea(column);
+    QStringList rowsAtTheEnd;
+
+    RealInput input;
+    startDrag(input, column, QStringLiteral("B"));
+    const QList<Gesture> list = gestures(Motion(motion), allowed);
+    for (const Gesture &gesture : list) {
+        input.then([=] { gesture.move(*x); })
+            .when(QStringLiteral("the pointer settled at %1, %2").arg(gesture.settled.x()).arg(gesture.settled.y()),
+                  [=] { return x->pointer() == gesture.settled; });
+    }
+    input.then([&] {
+        rowsAtTheEnd = column.rows().topFirst();
+        if (drop) {
+            x->releaseButton();
+        } else {
+            x->clickEscape();
+        }
+    });
+    if (!drop) {
+        input.when(QStringLiteral("the drag over"), [&] { return !column.rows().placeholder()->isVisible(); },
+                   [=] { x->releaseButton(); });
+    }
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+    QVERIFY2(input.failure().isEmpty(),
+             qPrintable(QStringLiteral("waited in vain for ") + input.failure() + QStringLiteral(": the pointer is at %1, %2")
+                            .arg(x->pointer().x()).arg(x->pointer().y())));
+
+    const QStringList expected = drop ? rowsAtTheEnd.replaceInStrings(QStringLiteral("placeholder"), QStringLiteral("B"))
+                                      : rows("A B C D");
+    QTRY_COMPARE(column.rows().topFirst(), expected);
+
+    // Free again: a jump out of the pane stays out, and so does a mouse's motion.
+    const QPoint out(allowed.right() + 200, allowed.bottom() + 100);
+    x->moveTo(out);
+    QTest::qWait(100);
+    QCOMPARE(x->pointer(), out);
+    const QPoint pushed = push(*x, farAway / 10, farAway / 10);
+    QCOMPARE(pushed, out + QPoint(farAway / 10, farAway / 10));
 }
 
 void tst_X11Drag::fenceStandsOnQtsServer_data()
