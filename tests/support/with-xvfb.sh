@@ -28,7 +28,9 @@ stop_server() {
 }
 trap stop_server EXIT
 mkfifo "$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/log" &
+# -noreset: a server resets when its last client leaves, and refuses connections meanwhile;
+# the programs probe the server before Qt connects.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" 2>"$work/log" &
 server=$!
 # Xvfb writes the number once it accepts connections; a server that dies first closes the
 # pipe instead, and read comes back empty.
