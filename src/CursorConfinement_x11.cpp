@@ -91,8 +91,8 @@ int countFailure(Display *, XErrorEvent *)
 class ErrorTrap
 {
 public:
-    explicit ErrorTrap(Display *display)
-        : display(display)
+    explicit ErrorTrap(Display *connection)
+        : connection(connection)
         , previous(x11->setErrorHandler(countFailure))
     {
         failedRequests = 0;
@@ -104,23 +104,23 @@ public:
     // Waits until the server has answered every request made so far.
     bool failed() const
     {
-        x11->sync(display, False);
+        x11->sync(connection, False);
         return failedRequests > 0;
     }
 
 private:
-    Display *display;
+    Display *connection;
     XErrorHandler previous;
 };
 
-bool hasBarriers(Display *display)
+bool hasBarriers(Display *connection)
 {
     int eventBase = 0;
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    return x11->queryExtension(display, &eventBase, &errorBase)
-        && x11->queryVersion(display, &major, &minor) && major >= 5;
+    return x11->queryExtension(connection, &eventBase, &errorBase)
+        && x11->queryVersion(connection, &major, &minor) && major >= 5;
 }
 
 }
