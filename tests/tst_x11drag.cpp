@@ -130,6 +130,7 @@ private slots:
     void pointerComesBackInside();
     void fenceStandsOnQtsServer_data();
     void fenceStandsOnQtsServer();
+    void imageFenceAndPlaceholderAgreeAtAnyScale();
     void escapeWithTheButtonHeldEndsThePressToo();
 
 private:
@@ -346,6 +347,87 @@ void tst_X11Drag::fenceStandsOnQtsServer()
     QCOMPARE(qtStop, allowed.bottomRight());
     QVERIFY2(otherStop.x() > allowed.right() && otherStop.y() > allowed.bottom(),
              qPrintable(QStringLiteral("the other server's pointer stopped at %1, %2").arg(otherStop.x()).arg(otherStop.y())));
+}
+
+// On a scaled screen (CTest runs this again at QT_SCALE_FACTOR=2) the X server counts device
+// pixels: the cursor stands at the hot spot of the drag image, a quarter of its width and half
+// its height in, the fence holds the pointer in the button area, and the placeholder stands
+// under it.
+void tst_X11Drag::imageFenceAndPlaceholderAgreeAtAnyScale()
+{
+    ViewColumn column;
+    QVERIFY(column.show(windowPosition));
+    const qreal ratio = column.window()->windowHandle()->devicePixelRatio();
+    const QByteArray requested = qgetenv("QT_SCALE_FACTOR");
+    QCOMPARE(ratio, requested.isEmpty() ? 1.0 : requested.toDouble());
+    const auto toServer = [ratio](const QPoint &logical) { return (QPointF(logical) * ratio).toPoint(); };
+    const QRect allowed = allowedArea(column);
+    const QRect fence(toServer(allowed.topLeft()), (QSizeF(allowed.size()) * ratio).toSize());
+    CContentBtn *button = column.button(QStringLiteral("B"));
+    const QPoint start = toServer(globalCenter(column, QStringLiteral("B")));
+    const QPoint overD = toServer(globalCenter(column, QStringLiteral("D")));
+    const QPoint out(fence.right() + 300, fence.bottom() + 200);
+
+    QPoint cursorInImage;
+    QSize imageSize;
+    QPoint afterJump;
+    QPoint afterFlick;
+    bool placeholderUnderCursor = false;
+    RealInput input;
+    input.then([=] { x->moveTo(start); })
+        .when(QStringLiteral("the pointer over the button"), [=] { return button->underMouse(); },
+              [=] { x->pressButton(); })
+        .when(QStringLiteral("the button pressed"), [=] { return button->isDown(); },
+              [=] { x->moveTo(start + QPoint(0, 10)); })
+        .when(QStringLiteral("the drag image shown"),
+              [&] {
+                  const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
+                  for (const QWindow *window : windows) {
+                      if (window->isVisible() && window != column.window()->windowHandle()) {
+                          cursorInImage = (QPointF(x->pointer()) / ratio).toPoint() - window->position();
+                          imageSize = window->size();
+                          return true;
+                      }
+                  }
+                  return false;
+              },
+              [&] { x->moveTo(out); })
+        .when(QStringLiteral("the pointer back inside after the jump"), [&] { return fence.contains(x->pointer()); },
+              [&] {
+                  afterJump = x->pointer();
+                  x->moveBy(-1000, -1000);
+              })
+        .when(QStringLiteral("the pointer back inside after the flick"), [&] { return fence.contains(x->pointer()); },
+              [&] {
+                  afterFlick = x->pointer();
+                  x->moveTo(overD);
+              })
+        .when(QStringLiteral("the placeholder in D's row"),
+              [&] { return column.rows().topFirst() == rows("A C D placeholder"); },
+              [&] {
+                  const QFrame *placeholder = column.rows().placeholder();
+                  const QRect placeholderOnScreen(placeholder->mapToGlobal(QPoint()), placeholder->size());
+                  placeholderUnderCursor = placeholderOnScreen.contains((QPointF(x->pointer()) / ratio).toPoint());
+                  x->releaseButton();
+              });
+    input.setGiveUp([this] {
+        x->clickEscape();
+        x->releaseButton();
+    });
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+    QVERIFY2(input.failure().isEmpty(), qPrintable(QStringLiteral("waited in vain for ") + input.failure()));
+
+    QVERIFY2(qAbs(cursorInImage.x() - imageSize.width() / 4) <= 1 && qAbs(cursorInImage.y() - imageSize.height() / 2) <= 1,
+             qPrintable(QStringLiteral("the cursor stands at %1, %2 in a drag image of %3 x %4")
+                            .arg(cursorInImage.x()).arg(cursorInImage.y()).arg(imageSize.width()).arg(imageSize.height())));
+    // Put back to the nearest point inside, give or take the rounding to a logical pixel.
+    QVERIFY2((afterJump - fence.bottomRight()).manhattanLength() <= 2 * ratio,
+             qPrintable(QStringLiteral("after the jump at %1, %2").arg(afterJump.x()).arg(afterJump.y())));
+    QVERIFY2((afterFlick - fence.topLeft()).manhattanLength() <= 2 * ratio,
+             qPrintable(QStringLiteral("after the flick at %1, %2").arg(afterFlick.x()).arg(afterFlick.y())));
+    QVERIFY(placeholderUnderCursor);
+    QTRY_COMPARE(column.rows().topFirst(), rows("A C D B"));
 }
 
 // Qt's drag loop takes the release of the press that started the drag, and after Escape the
