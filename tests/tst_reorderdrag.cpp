@@ -63,6 +63,21 @@ int requestedScale()
     return scale > 0 ? scale : 1;
 }
 
+// Presses the button and moves just far enough to start its drag, minimizing it first when
+// asked: in the same step that starts the drag, before a layout pass undoes it.
+void startDrag(RealInput &input, const ViewColumn &column, const QString &label, bool minimized)
+{
+    CContentBtn *button = column.button(label);
+    CNavigatorFrame *frame = column.frame();
+    const QPoint start = column.rows().center(label);
+    input.press(frame, start).then([=, &column] {
+        if (minimized)
+            button->setMode(CContentBtn::MinimizedMode);
+        const QPoint at = frame->mapTo(column.window(), start + QPoint(0, QApplication::startDragDistance()));
+        QTest::mouseMove(column.window()->windowHandle(), at);
+    });
+}
+
 // Presses the dragged button, moves just far enough to start its drag, then over the rows
 // that the labels in path held before the drag. Answers where the cursor ends.
 QPoint dragAlong(RealInput &input, const ViewColumn &column, const QString &dragged, const QStringList &path)
@@ -321,19 +336,12 @@ void tst_ReorderDrag::draggedButtonEndsInFullMode()
     QVERIFY(column.show());
     CContentBtn *button = column.button(QStringLiteral("B"));
     CNavigatorFrame *frame = column.frame();
-    const QPoint start = column.rows().center(QStringLiteral("B"));
     const QPoint over = column.rows().center(QStringLiteral("D"));
 
     int modeDuringDrag = -1;
     RealInput input;
-    input.press(frame, start)
-        // Minimized in the same step that starts the drag, before a layout pass undoes it.
-        .then([&] {
-            button->setMode(CContentBtn::MinimizedMode);
-            QPoint at = frame->mapTo(column.window(), start + QPoint(0, 4));
-            QTest::mouseMove(column.window()->windowHandle(), at);
-        })
-        .move(frame, over)
+    startDrag(input, column, QStringLiteral("B"), true);
+    input.move(frame, over)
         .then([&] { modeDuringDrag = button->mode(); });
     if (!drop)
         input.key(frame, Qt::Key_Escape);
@@ -363,10 +371,7 @@ void tst_ReorderDrag::cursorIsConfinedToTheButtonArea()
     QVERIFY(column.show());
     const int scale = requestedScale();
     QCOMPARE(column.window()->devicePixelRatioF(), qreal(scale));
-    // The rows fill the button area; the cursor keeps two pixels off its edges.
-    const FrameRows frameRows = column.rows();
-    const QRect area = frameRows.button(QStringLiteral("A"))->geometry() | frameRows.button(QStringLiteral("D"))->geometry();
-    const QRect logical = QRect(column.frame()->mapToGlobal(area.topLeft()), area.size()).adjusted(2, 2, -2, -2);
+    const QRect logical = column.fence();
     const QRect device(logical.topLeft() * scale, logical.size() * scale);
 
     bool confinedDuringDrag = false;
@@ -419,8 +424,7 @@ void tst_ReorderDrag::pointerOutsideIsPutBack()
     CNavigatorFrame *frame = column.frame();
     const QPoint start = column.rows().center(QStringLiteral("B"));
     const QPoint outside = QPoint(0, start.y()) + offset;
-    const QRect area = column.rows().button(QStringLiteral("A"))->geometry() | column.rows().button(QStringLiteral("D"))->geometry();
-    const QRect allowed = QRect(frame->mapToGlobal(area.topLeft()), area.size()).adjusted(2, 2, -2, -2);
+    const QRect allowed = column.fence();
     const QPoint global = frame->mapToGlobal(outside);
     const QPoint nearest(qBound(allowed.left(), global.x(), allowed.right()),
                          qBound(allowed.top(), global.y(), allowed.bottom()));
@@ -462,7 +466,6 @@ void tst_ReorderDrag::hotSpotIsInTheImagesLogicalPixels()
     QFETCH(bool, minimized);
     ViewColumn column;
     QVERIFY(column.show());
-    CContentBtn *button = column.button(QStringLiteral("B"));
     CNavigatorFrame *frame = column.frame();
     const QPoint start = column.rows().center(QStringLiteral("B"));
 
@@ -470,21 +473,15 @@ void tst_ReorderDrag::hotSpotIsInTheImagesLogicalPixels()
     QSize logicalSize;
     qreal ratio = 0;
     RealInput input;
-    input.press(frame, start)
-        // Minimized in the same step that starts the drag, before a layout pass undoes it.
-        .then([&] {
-            if (minimized)
-                button->setMode(CContentBtn::MinimizedMode);
-            QTest::mouseMove(column.window()->windowHandle(), frame->mapTo(column.window(), start + QPoint(0, 4)));
-        })
-        .then([&] {
-            const QDrag *drag = frame->findChild<QDrag *>();
-            if (!drag)
-                return;
-            hotSpot = drag->hotSpot();
-            ratio = drag->pixmap().devicePixelRatio();
-            logicalSize = drag->pixmap().size() / ratio;
-        })
+    startDrag(input, column, QStringLiteral("B"), minimized);
+    input.then([&] {
+             const QDrag *drag = frame->findChild<QDrag *>();
+             if (!drag)
+                 return;
+             hotSpot = drag->hotSpot();
+             ratio = drag->pixmap().devicePixelRatio();
+             logicalSize = drag->pixmap().size() / ratio;
+         })
         .key(frame, Qt::Key_Escape)
         .release(frame, start);
     input.start();

@@ -108,13 +108,6 @@ QPoint push(XServerInput &server, int dx, int dy)
     return server.pointer();
 }
 
-// The rows fill the button area; the cursor keeps two pixels off its edges.
-QRect allowedArea(ViewColumn &column)
-{
-    const FrameRows frameRows = column.rows();
-    const QRect area = frameRows.button(QStringLiteral("A"))->geometry() | frameRows.button(QStringLiteral("D"))->geometry();
-    return QRect(column.frame()->mapToGlobal(area.topLeft()), area.size()).adjusted(2, 2, -2, -2);
-}
 }
 
 class tst_X11Drag : public QObject
@@ -211,7 +204,7 @@ void tst_X11Drag::pointerStaysInTheButtonAreaDuringTheDrag()
     ViewColumn column;
     QVERIFY(column.show(windowPosition));
     QSignalSpy reported(column.host(), &CNavigatorHost::viewOrderChanged);
-    const QRect allowed = allowedArea(column);
+    const QRect allowed = column.fence();
     TraceCapture traces;
 
     QList<QPoint> stops;
@@ -264,7 +257,7 @@ void tst_X11Drag::pointerComesBackInside()
     QFETCH(bool, drop);
     ViewColumn column;
     QVERIFY(column.show(windowPosition));
-    const QRect allowed = allowedArea(column);
+    const QRect allowed = column.fence();
     QStringList rowsAtTheEnd;
 
     RealInput input;
@@ -328,7 +321,7 @@ void tst_X11Drag::fenceStandsOnQtsServer()
 
     ViewColumn column;
     QVERIFY(column.show(windowPosition));
-    const QRect allowed = allowedArea(column);
+    const QRect allowed = column.fence();
     TraceCapture traces;
     QPoint qtStop;
     QPoint otherStop;
@@ -361,7 +354,7 @@ void tst_X11Drag::imageFenceAndPlaceholderAgreeAtAnyScale()
     const QByteArray requested = qgetenv("QT_SCALE_FACTOR");
     QCOMPARE(ratio, requested.isEmpty() ? 1.0 : requested.toDouble());
     const auto toServer = [ratio](const QPoint &logical) { return (QPointF(logical) * ratio).toPoint(); };
-    const QRect allowed = allowedArea(column);
+    const QRect allowed = column.fence();
     const QRect fence(toServer(allowed.topLeft()), (QSizeF(allowed.size()) * ratio).toSize());
     CContentBtn *button = column.button(QStringLiteral("B"));
     const QPoint start = toServer(globalCenter(column, QStringLiteral("B")));
