@@ -14,6 +14,7 @@
 
 #include "CHostStyle.h"
 #include "CHostWindow.h"
+#include "FindButton.h"
 #include "LoadedPlugin.h"
 #include "RealInput.h"
 #include "SettingsSandbox.h"
@@ -78,7 +79,7 @@ private:
     // The rows the pane shows, top first: the buttons' labels, placeholderRow for the
     // placeholder.
     QStringList rowsTopFirst() const;
-    QWidget *row(const QString &label) const;
+    QPushButton *row(const QString &label) const;
     // The navigator frame: the parent of the rows.
     QWidget *frame() const;
     // The placeholder while it is shown; null otherwise.
@@ -120,6 +121,7 @@ void tst_WaylandDrag::initTestCase()
 
 void tst_WaylandDrag::init()
 {
+    pointerFailures.clear();
     window = new CHostWindow(LoadedPlugin::moduleFile());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -188,14 +190,9 @@ bool tst_WaylandDrag::placeholderOnScreen()
     return inside > 50 && pixelsOfColour(picture, pane, fill) == inside;
 }
 
-QWidget *tst_WaylandDrag::row(const QString &label) const
+QPushButton *tst_WaylandDrag::row(const QString &label) const
 {
-    const QList<QPushButton *> buttons = window->paneWidget()->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text() == label)
-            return button;
-    }
-    return nullptr;
+    return buttonLabelled(window->paneWidget(), label);
 }
 
 QPoint tst_WaylandDrag::onXServer(const QString &label) const
@@ -206,12 +203,12 @@ QPoint tst_WaylandDrag::onXServer(const QString &label) const
 
 void tst_WaylandDrag::startDrag(RealInput &input, const QString &label)
 {
-    QWidget *button = row(label);
+    QPushButton *button = row(label);
     const QPoint start = onXServer(label);
     input.then([=] { x->moveTo(start); })
         .when(QStringLiteral("the pointer over the row"), [=] { return button->underMouse(); },
               [=] { x->pressButton(); })
-        .when(QStringLiteral("the row pressed"), [=] { return static_cast<QPushButton *>(button)->isDown(); },
+        .when(QStringLiteral("the row pressed"), [=] { return button->isDown(); },
               [=] { x->moveTo(start + QPoint(0, 5)); })
         .when(QStringLiteral("the drag running"), [this] { return rowsTopFirst().contains(QLatin1String(placeholderRow)); });
     input.setGiveUp([this] {
