@@ -13,6 +13,9 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     libbenchmark-dev
     clang-14 libclang-rt-14-dev
+    # The cursor fence on Wayland (weston nested in Xvfb) and on Windows under Wine (64-bit only)
+    weston qt6-wayland
+    g++-mingw-w64-x86-64 wine wine64
 )
 
 missing=()

@@ -15,10 +15,10 @@ run_suite() {
     echo "=== $name ==="
     bash "$here/build.sh" "$build_root/$name" "$@"
     ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$(nproc)"
-    # The drags run through Qt's own drag loop, and the AT-SPI check through a real client's
-    # buses: run them again and again to show they hold.
+    # The drags run through Qt's own drag loop, and the external checks through real servers,
+    # Wine and a real assistive-technology client: run them again and again to show they hold.
     ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$(nproc)" \
-        --label-regex '^(drag|atspi)$' --repeat until-fail:5
+        --label-regex '^(drag|external|atspi)$' --repeat until-fail:5
 }
 
 # The Windows branch of the cursor confinement, built for 32-bit Windows as the product ships:

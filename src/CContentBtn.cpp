@@ -158,7 +158,10 @@ QPixmap CContentBtn::dragPixmap()
 
 QPoint CContentBtn::dragHotSpot()
 {
-    const QSize size = dragPixmap().size();
+    // Qt reads a drag's hot spot in its pixmap's device-independent pixels, which a scaled
+    // screen makes fewer than the pixmap's own.
+    const QPixmap pixmap = dragPixmap();
+    const QSize size = pixmap.size() / pixmap.devicePixelRatio();
     const int x = mode() == MinimizedMode ? size.width() / 2 : size.width() / 4;
     return QPoint(x, size.height() / 2);
 }

@@ -204,10 +204,19 @@ void CNavigatorFrame::dragEnterEvent(QDragEnterEvent *event)
 
 void CNavigatorFrame::dragMoveEvent(QDragMoveEvent *event)
 {
+    // The fence's second line answers at once where the pointer got out, between the beats of
+    // its timer.
+    CursorConfinement::holdPointer();
     if (event->source() == this)
         event->setDropAction(Qt::MoveAction);
     event->accept();
     QFrame::dragMoveEvent(event);
+}
+
+void CNavigatorFrame::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    CursorConfinement::holdPointer();
+    QFrame::dragLeaveEvent(event);
 }
 
 void CNavigatorFrame::dropEvent(QDropEvent *event)

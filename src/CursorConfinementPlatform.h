@@ -12,6 +12,10 @@ bool confine(int x, int y, int width, int height);
 // Lifts the confinement; true when the platform reports it lifted.
 bool release();
 
+// Whether the platform lets the application put the pointer where it likes (QCursor::setPos):
+// X11 and Windows do; Wayland leaves the pointer to the compositor.
+bool canMovePointer();
+
 }
 
 #endif // CURSORCONFINEMENTPLATFORM_H

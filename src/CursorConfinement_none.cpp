@@ -1,6 +1,6 @@
 #include "CursorConfinementPlatform.h"
 
-// No way to confine the cursor here: drags run unconfined.
+// No way to confine or move the cursor here: drags run unconfined.
 namespace CursorConfinementPlatform {
 
 bool confine(int, int, int, int)
@@ -9,6 +9,11 @@ bool confine(int, int, int, int)
 }
 
 bool release()
+{
+    return false;
+}
+
+bool canMovePointer()
 {
     return false;
 }

@@ -16,4 +16,9 @@ bool release()
     return ClipCursor(nullptr) != FALSE;
 }
 
+bool canMovePointer()
+{
+    return true;
+}
+
 }

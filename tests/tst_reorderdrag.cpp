@@ -46,6 +46,14 @@ public:
         confined = false;
         return answer;
     }
+    bool movePointer(const QPoint &pos) override
+    {
+        pointerMoves.append(pos);
+        return true;
+    }
+
+    // Where the pointer would have been put back to, in Qt's global coordinates.
+    QList<QPoint> pointerMoves;
 };
 
 // The scale factor that the test's environment asks Qt for.
@@ -53,6 +61,21 @@ int requestedScale()
 {
     const int scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
     return scale > 0 ? scale : 1;
+}
+
+// Presses the button and moves just far enough to start its drag, minimizing it first when
+// asked: in the same step that starts the drag, before a layout pass undoes it.
+void startDrag(RealInput &input, const ViewColumn &column, const QString &label, bool minimized)
+{
+    CContentBtn *button = column.button(label);
+    CNavigatorFrame *frame = column.frame();
+    const QPoint start = column.rows().center(label);
+    input.press(frame, start).then([=, &column] {
+        if (minimized)
+            button->setMode(CContentBtn::MinimizedMode);
+        const QPoint at = frame->mapTo(column.window(), start + QPoint(0, QApplication::startDragDistance()));
+        QTest::mouseMove(column.window()->windowHandle(), at);
+    });
 }
 
 // Presses the dragged button, moves just far enough to start its drag, then over the rows
@@ -92,6 +115,10 @@ private slots:
     void draggedButtonEndsInFullMode();
     void cursorIsConfinedToTheButtonArea_data();
     void cursorIsConfinedToTheButtonArea();
+    void pointerOutsideIsPutBack_data();
+    void pointerOutsideIsPutBack();
+    void hotSpotIsInTheImagesLogicalPixels_data();
+    void hotSpotIsInTheImagesLogicalPixels();
     void startDragDuringADragIsIgnored();
 
 private:
@@ -309,19 +336,12 @@ void tst_ReorderDrag::draggedButtonEndsInFullMode()
     QVERIFY(column.show());
     CContentBtn *button = column.button(QStringLiteral("B"));
     CNavigatorFrame *frame = column.frame();
-    const QPoint start = column.rows().center(QStringLiteral("B"));
     const QPoint over = column.rows().center(QStringLiteral("D"));
 
     int modeDuringDrag = -1;
     RealInput input;
-    input.press(frame, start)
-        // Minimized in the same step that starts the drag, before a layout pass undoes it.
-        .then([&] {
-            button->setMode(CContentBtn::MinimizedMode);
-            QPoint at = frame->mapTo(column.window(), start + QPoint(0, 4));
-            QTest::mouseMove(column.window()->windowHandle(), at);
-        })
-        .move(frame, over)
+    startDrag(input, column, QStringLiteral("B"), true);
+    input.move(frame, over)
         .then([&] { modeDuringDrag = button->mode(); });
     if (!drop)
         input.key(frame, Qt::Key_Escape);
@@ -351,10 +371,7 @@ void tst_ReorderDrag::cursorIsConfinedToTheButtonArea()
     QVERIFY(column.show());
     const int scale = requestedScale();
     QCOMPARE(column.window()->devicePixelRatioF(), qreal(scale));
-    // The rows fill the button area; the cursor keeps two pixels off its edges.
-    const FrameRows frameRows = column.rows();
-    const QRect area = frameRows.button(QStringLiteral("A"))->geometry() | frameRows.button(QStringLiteral("D"))->geometry();
-    const QRect logical = QRect(column.frame()->mapToGlobal(area.topLeft()), area.size()).adjusted(2, 2, -2, -2);
+    const QRect logical = column.fence();
     const QRect device(logical.topLeft() * scale, logical.size() * scale);
 
     bool confinedDuringDrag = false;
@@ -384,6 +401,95 @@ void tst_ReorderDrag::cursorIsConfinedToTheButtonArea()
         QVERIFY(!lines.contains(constrained));
         QVERIFY(!lines.contains(released));
     }
+}
+
+void tst_ReorderDrag::pointerOutsideIsPutBack_data()
+{
+    // Where the pointer goes during the drag, in the frame's coordinates, from the left edge
+    // of the frame and the middle of B's row.
+    QTest::addColumn<QPoint>("offset");
+
+    QTest::newRow("frame-margin") << QPoint(3, 0);
+    QTest::newRow("out-of-the-window") << QPoint(-200, 400);
+}
+
+// Where the platform lets the pane move the pointer, a pointer outside the button area is put
+// back to the nearest point inside as soon as the pane sees it there, and once the drag is
+// over, nowhere.
+void tst_ReorderDrag::pointerOutsideIsPutBack()
+{
+    QFETCH(QPoint, offset);
+    ViewColumn column;
+    QVERIFY(column.show());
+    CNavigatorFrame *frame = column.frame();
+    const QPoint start = column.rows().center(QStringLiteral("B"));
+    const QPoint outside = QPoint(0, start.y()) + offset;
+    const QRect allowed = column.fence();
+    const QPoint global = frame->mapToGlobal(outside);
+    const QPoint nearest(qBound(allowed.left(), global.x(), allowed.right()),
+                         qBound(allowed.top(), global.y(), allowed.bottom()));
+
+    QList<QPoint> movesSeenAtOnce;
+    RealInput input;
+    dragAlong(input, column, QStringLiteral("B"), rows("C"));
+    input.then([&] {
+             confinement->pointerMoves.clear();
+             QTest::mouseMove(column.window()->windowHandle(), frame->mapTo(column.window(), outside));
+             movesSeenAtOnce = confinement->pointerMoves;
+         })
+        .key(frame, Qt::Key_Escape)
+        .release(frame, outside);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QVERIFY(!movesSeenAtOnce.isEmpty());
+    QCOMPARE(movesSeenAtOnce.first(), nearest);
+    const int movesDuringDrag = int(confinement->pointerMoves.count());
+    QTest::mouseMove(column.window()->windowHandle(), frame->mapTo(column.window(), outside + QPoint(5, 5)));
+    QTest::qWait(100);
+    QCOMPARE(confinement->pointerMoves.count(), movesDuringDrag);
+}
+
+void tst_ReorderDrag::hotSpotIsInTheImagesLogicalPixels_data()
+{
+    QTest::addColumn<bool>("minimized");
+
+    QTest::newRow("full-mode") << false;
+    QTest::newRow("minimized") << true;
+}
+
+// Qt places the image so that the cursor stands at its hot spot, which it reads in the
+// pixmap's device-independent pixels: a quarter of the image's width in full mode, half of it
+// minimized, and half its height, at any scale; the image stays as crisp as the screen.
+void tst_ReorderDrag::hotSpotIsInTheImagesLogicalPixels()
+{
+    QFETCH(bool, minimized);
+    ViewColumn column;
+    QVERIFY(column.show());
+    CNavigatorFrame *frame = column.frame();
+    const QPoint start = column.rows().center(QStringLiteral("B"));
+
+    QPoint hotSpot;
+    QSize logicalSize;
+    qreal ratio = 0;
+    RealInput input;
+    startDrag(input, column, QStringLiteral("B"), minimized);
+    input.then([&] {
+             const QDrag *drag = frame->findChild<QDrag *>();
+             if (!drag)
+                 return;
+             hotSpot = drag->hotSpot();
+             ratio = drag->pixmap().devicePixelRatio();
+             logicalSize = drag->pixmap().size() / ratio;
+         })
+        .key(frame, Qt::Key_Escape)
+        .release(frame, start);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QCOMPARE(ratio, qreal(requestedScale()));
+    QVERIFY(!logicalSize.isEmpty());
+    QCOMPARE(hotSpot, QPoint(logicalSize.width() / (minimized ? 2 : 4), logicalSize.height() / 2));
 }
 
 void tst_ReorderDrag::startDragDuringADragIsIgnored()

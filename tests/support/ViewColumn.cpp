@@ -101,3 +101,12 @@ CNavigatorFrame *ViewColumn::frame() const
 {
     return navigatorHost ? navigatorHost->findChild<CNavigatorFrame *>() : nullptr;
 }
+
+QRect ViewColumn::fence() const
+{
+    QRect area;
+    const QList<CContentBtn *> buttons = frame()->buttons();
+    for (const CContentBtn *button : buttons)
+        area |= button->geometry();
+    return QRect(frame()->mapToGlobal(area.topLeft()), area.size()).adjusted(2, 2, -2, -2);
+}

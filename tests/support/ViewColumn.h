@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <QUuid>
 
@@ -53,6 +54,9 @@ public:
     CNavigatorFrame *frame() const;
     FrameRows rows() const { return FrameRows(frame()); }
     CContentBtn *button(const QString &label) const { return rows().button(label); }
+    // Where a drag holds the cursor, in global coordinates: the button area, which the rows
+    // fill, two pixels in from each edge.
+    QRect fence() const;
 
 private:
     QPointer<QWidget> top;

@@ -6,19 +6,24 @@
 
 namespace {
 const unsigned int leftButton = 1;
+
+Display *open(const QByteArray &server)
+{
+    return XOpenDisplay(server.isEmpty() ? nullptr : server.constData());
+}
 }
 
-bool XServerInput::serverReachable()
+bool XServerInput::serverReachable(const QByteArray &server)
 {
-    Display *probe = XOpenDisplay(nullptr);
+    Display *probe = open(server);
     if (!probe)
         return false;
     XCloseDisplay(probe);
     return true;
 }
 
-XServerInput::XServerInput()
-    : display(XOpenDisplay(nullptr))
+XServerInput::XServerInput(const QByteArray &server)
+    : display(open(server))
 {
 }
 

@@ -1,20 +1,22 @@
 #ifndef XSERVERINPUT_H
 #define XSERVERINPUT_H
 
+#include <QByteArray>
 #include <QPoint>
 
 struct _XDisplay;
 
 // Input through the X server's XTest extension, as a real mouse and keyboard give it, on a
-// connection of its own. Every call returns once the server has handled it. Xlib's headers
+// connection of its own to the server named, or to the one DISPLAY names when the name is
+// empty. Every call returns once the server has handled it. Xlib's headers
 // stay in the source file: their macros break Qt's.
 class XServerInput
 {
 public:
-    // Whether an X server answers on DISPLAY.
-    static bool serverReachable();
+    // Whether the X server answers.
+    static bool serverReachable(const QByteArray &server = QByteArray());
 
-    XServerInput();
+    explicit XServerInput(const QByteArray &server = QByteArray());
     ~XServerInput();
     XServerInput(const XServerInput &) = delete;
     XServerInput &operator=(const XServerInput &) = delete;

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# with-xvfb.sh <program> [arguments...]: runs the program on the X display that DISPLAY names,
-# or, when none is set, on a private Xvfb server started for it and stopped after it. Xvfb
-# picks a free display number itself (-displayfd), so that parallel runs never race for one.
-# When no server can be started the program runs without a display, and its X tests skip.
+# with-xvfb.sh [--variable NAME] <program> [arguments...]: runs the program on the X display
+# that DISPLAY names, or, when none is set, on a private Xvfb server started for it and
+# stopped after it. Xvfb picks a free display number itself (-displayfd), so that parallel
+# runs never race for one. When no server can be started the program runs without a display,
+# and its X tests skip. With --variable the display goes into NAME instead of DISPLAY, so that
+# a second with-xvfb.sh inside the first gives the program two servers.
 set -u
 
-if [ -n "${DISPLAY:-}" ]; then
+variable=DISPLAY
+if [ "${1:-}" = "--variable" ]; then
+    variable=$2
+    shift 2
+fi
+if [ -n "${!variable:-}" ]; then
     exec "$@"
 fi
 if ! command -v Xvfb >/dev/null 2>&1; then
@@ -21,7 +28,9 @@ stop_server() {
 }
 trap stop_server EXIT
 mkfifo "$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/log" &
+# -noreset: a server resets when its last client leaves, and refuses connections meanwhile;
+# the programs probe the server before Qt connects.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" 2>"$work/log" &
 server=$!
 # Xvfb writes the number once it accepts connections; a server that dies first closes the
 # pipe instead, and read comes back empty.
@@ -33,4 +42,4 @@ if [ -z "$number" ]; then
     "$@"
     exit
 fi
-DISPLAY=":$number" "$@"
+env "$variable=:$number" "$@"
