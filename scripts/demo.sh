@@ -9,7 +9,7 @@ build_dir=${NAVPANE_BUILD_ROOT:-$root/build}/qt6
 bash "$here/setup.sh"
 bash "$here/build.sh" "$build_dir"
 
-host="$build_dir/host/navpane-host"
+host="$build_dir/bin/navpane-host"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$host" "$@"
 fi
