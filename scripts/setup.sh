@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running the navigation pane needs on Debian 12.
-# As root it installs the missing packages; otherwise it prints the apt-get line to run.
+# setup.sh demo|test: installs what the demo, or the tests, need on Debian 12. As root it
+# installs the missing packages; otherwise it prints the apt-get line to run and fails, so that
+# the command that called it stops before building.
 set -euo pipefail
 
-packages=(
+# The demo: building the pane and the demo host, with the cursor fence of reorder drags, and
+# the fonts of the offscreen screenshot.
+demo_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qtbase5-dev
-    libx11-dev libxfixes-dev libxtst-dev
-    g++-mingw-w64-i686
-    xvfb xauth fonts-dejavu-core
-    libbenchmark-dev
+    qt6-base-dev
+    libx11-dev libxfixes-dev
+    fonts-dejavu-core
 )
+
+# The tests add the Qt 5 build, the X server drag test, the Windows build check, the
+# benchmarks, the API reference and the Debian packages.
+test_packages=(
+    qtbase5-dev
+    libxtst-dev xvfb xauth
+    g++-mingw-w64-i686
+    libbenchmark-dev
+    doxygen
+    dpkg-dev
+)
+
+case ${1:-} in
+    demo) purpose="the demo"; packages=("${demo_packages[@]}") ;;
+    test) purpose="the tests"; packages=("${demo_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: setup.sh demo|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -21,8 +39,8 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "These packages are missing; install them as root with:" >&2
-    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    echo "Missing packages for $purpose; install them as root with:" >&2
+    echo "  apt-get install -y ${missing[*]}" >&2
     exit 1
 fi
 apt-get update -q
