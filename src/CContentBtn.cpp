@@ -8,11 +8,10 @@
 #include <QStyleOptionButton>
 
 #include "CNavigatorFrame.h"
+#include "NavigationPaneStyle.h"
 #include "Trace.h"
 
 namespace {
-// Asked of the button's style; a style that knows it names the style that draws view buttons.
-const QStyle::StyleHint buttonStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 20);
 const int fullModeMaximumWidth = 1000;
 }
 
@@ -30,6 +29,8 @@ CContentBtn::~CContentBtn() = default;
 void CContentBtn::setDragLocked(bool locked)
 {
     dragLocked = locked;
+    // Unlocked buttons carry no property, so that the many pay nothing for the few.
+    setProperty(NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
 }
 
 void CContentBtn::setSelected(bool on)
@@ -197,8 +198,7 @@ void CContentBtn::mouseMoveEvent(QMouseEvent *event)
 
 void CContentBtn::paintEvent(QPaintEvent *event)
 {
-    QStyle *buttonStyle = nullptr;
-    style()->styleHint(buttonStyleHint, nullptr, this, reinterpret_cast<QStyleHintReturn *>(&buttonStyle));
+    QStyle *buttonStyle = NavigationPaneStyle::buttonStyle(this);
     if (!buttonStyle)
         buttonStyle = QApplication::style();
     if (!buttonStyle) {

@@ -8,10 +8,10 @@
 #include "CContentBtn.h"
 #include "CNavigatorHost.h"
 #include "CursorConfinement.h"
+#include "NavigationPaneStyle.h"
 #include "Trace.h"
 
 namespace {
-const char styleRoleProperty[] = "com_varda_qstyleRole";
 // How far inside the button area the cursor stays during a drag.
 const int confinementInset = 2;
 
@@ -30,7 +30,7 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     , dragHolds(this)
 {
     setFrameStyle(QFrame::StyledPanel);
-    setProperty(styleRoleProperty, QStringLiteral("navigation.frame.host"));
+    setProperty(NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
     setContentsMargins(0, 0, 0, 0);
     host = qobject_cast<CNavigatorHost *>(parent);
 
@@ -40,7 +40,8 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     placeholderFrame = new QFrame(this);
     placeholderFrame->hide();
     placeholderFrame->setFrameStyle(QFrame::StyledPanel);
-    placeholderFrame->setProperty(styleRoleProperty, QStringLiteral("navigation.frame.button"));
+    placeholderFrame->setProperty(NavigationPaneStyle::styleRoleProperty,
+                                  QString::fromLatin1(NavigationPaneStyle::placeholderRole));
     placeholderItem = new QWidgetItem(placeholderFrame);
 
     setAcceptDrops(true);
