@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include "NavigationPaneStyle.h"
 #include "SidebarPalette.h"
 
 namespace {
@@ -13,10 +14,10 @@ const int radius = 6;
 const int padding = 8;
 const int accentBarWidth = 4;
 
-// The row's place in the column, from the role the pane gives each row on every layout pass.
-QString rowPosition(const QWidget *widget)
+// The row's place in the column is in the role the pane gives each row on every layout pass.
+QString styleRoleOf(const QWidget *widget)
 {
-    return widget ? widget->property("com_varda_qstyleRole").toString().section(QLatin1Char('.'), -1) : QString();
+    return widget ? widget->property(NavigationPaneStyle::styleRoleProperty).toString() : QString();
 }
 
 // A rectangle whose top corners, bottom corners, both or neither are rounded.
@@ -52,9 +53,10 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         return;
     }
 
-    const QString position = rowPosition(widget);
-    const bool first = position == QLatin1String("first") || position == QLatin1String("single");
-    const bool last = position == QLatin1String("last") || position == QLatin1String("single");
+    const QString role = styleRoleOf(widget);
+    const bool single = role == QLatin1String(NavigationPaneStyle::buttonRoleSingle);
+    const bool first = single || role == QLatin1String(NavigationPaneStyle::buttonRoleFirst);
+    const bool last = single || role == QLatin1String(NavigationPaneStyle::buttonRoleLast);
     const bool checked = button->state & State_On;
     const bool pressed = button->state & State_Sunken;
     const bool hovered = (button->state & State_MouseOver) && (button->state & State_Enabled);
