@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 
 #include "CDropHandler.h"
+#include "CLogView.h"
 #include "CTraceLog.h"
 #include "IControlHosting.h"
 #include "IDragDropRegistering.h"
@@ -238,8 +238,7 @@ QLayout *CHostWindow::createToolbar(QWidget *parent)
 QWidget *CHostWindow::createViewArea(QWidget *parent)
 {
     viewStack = new QStackedWidget(parent);
-    logPanel = new QPlainTextEdit(parent);
-    logPanel->setReadOnly(true);
+    logPanel = new CLogView(parent);
     logPanel->setMaximumBlockCount(500);
     logPanel->setPlaceholderText(tr("The pane's signals and trace lines appear here."));
     auto *splitter = new QSplitter(Qt::Vertical, parent);
@@ -341,7 +340,7 @@ void CHostWindow::unloadPane()
 
 void CHostWindow::log(const QString &line)
 {
-    logPanel->appendPlainText(line);
+    logPanel->writeLine(line);
 }
 
 QString CHostWindow::labelOf(const QUuid &id) const

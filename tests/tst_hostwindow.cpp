@@ -2,6 +2,7 @@
 // the phone selector keeping each phone's order.
 #include <QComboBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -46,6 +47,7 @@ private slots:
     void hostedControlComesWithItsView();
     void clickSwitchesTheViewAndChecksTheButton();
     void eachPhoneKeepsItsOrder();
+    void logShowsLinesInTheOrderTheyHappened();
     void closingTakesThePaneDown();
     void missingPluginIsReported();
 
@@ -235,6 +237,27 @@ void tst_HostWindow::eachPhoneKeepsItsOrder()
     showWindow();
     navigation = qobject_cast<IViewNavigationSetup *>(window->plugin());
     QCOMPARE(navigation->getViewOrder(), firstPhoneOrder);
+}
+
+// A click's trace lines come before the host's signal lines that they caused.
+void tst_HostWindow::logShowsLinesInTheOrderTheyHappened()
+{
+    showWindow();
+    const QPlainTextEdit *log = window->findChild<QPlainTextEdit *>();
+    QVERIFY(log);
+    const QString contacts = CHostWindow::sampleViews().at(1).label;
+    QTest::mouseClick(button(contacts), Qt::LeftButton);
+
+    const QStringList expected = {
+        QStringLiteral("trace: CContentBtn::onClicked ") + contacts,
+        QStringLiteral("trace: CNavigator::onViewChosen()"),
+        QStringLiteral("viewSelected(%1)").arg(contacts),
+        QStringLiteral("trace: CNavigator::onViewSelected()"),
+        QStringLiteral("buttonsSelected(%1)").arg(contacts),
+    };
+    QTRY_VERIFY(log->toPlainText().endsWith(expected.last()));
+    const QStringList lines = log->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(lines.size() - expected.size()), expected);
 }
 
 void tst_HostWindow::closingTakesThePaneDown()
