@@ -15,6 +15,8 @@ const QColor accentPressed(0x2a, 0x5f, 0xd1);
 const QColor text(0xe4, 0xe7, 0xeb);
 const QColor checkedText(0xff, 0xff, 0xff);
 const QColor placeholder(0x7b, 0x87, 0x94);
+// Hints such as a field's placeholder text: dimmer than the text, and still readable on a row.
+const QColor hintText(0xa9, 0xb3, 0xbe);
 }
 
 #endif // SIDEBARPALETTE_H

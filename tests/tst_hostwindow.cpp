@@ -1,5 +1,6 @@
 // The stand-in host as a person uses it: the pane in its window, a click switching the view,
-// the phone selector keeping each phone's order.
+// the phone selector keeping each phone's order, the log, the quit shortcut, the marks of the
+// sidebar.
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -8,6 +9,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "CHostStyle.h"
 #include "CHostWindow.h"
@@ -31,7 +34,33 @@ int textPixels(const QImage &image, const QRect &rect)
     }
     return count;
 }
+
+// The contrast ratio of two colours by their relative luminance, 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &color) {
+        auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
 }
+
+// A colour drawn over another, by its alpha.
+QColor over(const QColor &top, const QColor &bottom)
+{
+    const double alpha = top.alphaF();
+    return QColor::fromRgbF(top.redF() * alpha + bottom.redF() * (1 - alpha),
+                            top.greenF() * alpha + bottom.greenF() * (1 - alpha),
+                            top.blueF() * alpha + bottom.blueF() * (1 - alpha));
+}
+
+enum class Closing { CloseButton, QuitShortcut };
+}
+Q_DECLARE_METATYPE(Closing)
 
 class tst_HostWindow : public QObject
 {
@@ -48,7 +77,10 @@ private slots:
     void clickSwitchesTheViewAndChecksTheButton();
     void eachPhoneKeepsItsOrder();
     void logShowsLinesInTheOrderTheyHappened();
+    void closingTakesThePaneDown_data();
     void closingTakesThePaneDown();
+    void filterPlaceholderIsReadableOnThePane();
+    void dragLockedRowCarriesALock();
     void missingPluginIsReported();
 
 private:
@@ -260,12 +292,28 @@ void tst_HostWindow::logShowsLinesInTheOrderTheyHappened()
     QCOMPARE(lines.mid(lines.size() - expected.size()), expected);
 }
 
+void tst_HostWindow::closingTakesThePaneDown_data()
+{
+    QTest::addColumn<Closing>("closing");
+    QTest::newRow("close") << Closing::CloseButton;
+    QTest::newRow("quit shortcut") << Closing::QuitShortcut;
+}
+
+// Ctrl+Q closes the window the way its close button does.
 void tst_HostWindow::closingTakesThePaneDown()
 {
+    QFETCH(Closing, closing);
     showWindow();
     QPointer<QObject> plugin = window->plugin();
     QPointer<QWidget> pane = window->paneWidget();
-    window->close();
+    if (closing == Closing::CloseButton) {
+        window->close();
+    } else {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    }
+    QVERIFY(window->isHidden());
     QVERIFY(!plugin);
     QVERIFY(!pane);
     QVERIFY(!window->isPaneLoaded());
@@ -273,6 +321,34 @@ void tst_HostWindow::closingTakesThePaneDown()
     QCOMPARE(QSettings().value(group + QStringLiteral("viewsInPrimaryNavigator")).toInt(),
              CHostWindow::sampleViews().size());
     QVERIFY(QSettings().contains(group + CHostWindow::samplePhones().first() + QStringLiteral("/viewOrder")));
+}
+
+// The filter that the host places in the pane shows its placeholder as readable text on the
+// dark sidebar: a contrast of 4.5 to 1 at least.
+void tst_HostWindow::filterPlaceholderIsReadableOnThePane()
+{
+    showWindow();
+    const QPalette palette = window->hostedFilter()->palette();
+    const QColor background = palette.color(QPalette::Base);
+    const double ratio = contrast(over(palette.color(QPalette::PlaceholderText), background), background);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
+}
+
+// The host style draws a lock at the right end of the drag-locked row, and only there.
+void tst_HostWindow::dragLockedRowCarriesALock()
+{
+    showWindow();
+    const QImage image = window->grab().toImage();
+    for (const CHostWindow::SampleView &view : CHostWindow::sampleViews()) {
+        const QPushButton *row = button(view.label);
+        const QRect rect(row->mapTo(window, QPoint()), row->size());
+        const QRect end(rect.right() - rect.height() + 1, rect.top(), rect.height(), rect.height());
+        const int marks = textPixels(image, end.adjusted(4, 4, -4, -4));
+        if (view.dragLocked)
+            QVERIFY2(marks > 10, qPrintable(view.label));
+        else
+            QVERIFY2(marks == 0, qPrintable(view.label));
+    }
 }
 
 void tst_HostWindow::missingPluginIsReported()
