@@ -1,7 +1,8 @@
 #include "BenchStyle.h"
 
+#include "NavigationPaneStyle.h"
+
 namespace {
-const QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
 const int rowHeight = 22;
 }
 
@@ -12,7 +13,7 @@ BenchStyle::BenchStyle()
 
 int BenchStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
-    if (metric == rowHeightMetric)
+    if (metric == NavigationPaneStyle::rowHeightMetric)
         return rowHeight;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "CNavigationButtonStyle.h"
+#include "NavigationPaneStyle.h"
 #include "SidebarPalette.h"
 
 CHostStyle::CHostStyle()
@@ -21,7 +22,7 @@ CHostStyle::~CHostStyle()
 
 int CHostStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
-    if (metric == rowHeightMetric)
+    if (metric == NavigationPaneStyle::rowHeightMetric)
         return rowHeight;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
@@ -29,13 +30,8 @@ int CHostStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, cons
 int CHostStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                           QStyleHintReturn *returnData) const
 {
-    // The pane hands in the address of a style pointer and draws its buttons with whatever
-    // style lands there.
-    if (hint == buttonStyleHint) {
-        if (returnData)
-            *reinterpret_cast<QStyle **>(returnData) = buttonStyle;
-        return 1;
-    }
+    if (hint == NavigationPaneStyle::buttonStyleHint)
+        return NavigationPaneStyle::setButtonStyle(returnData, buttonStyle);
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
@@ -46,7 +42,8 @@ QSize CHostStyle::sizeFromContents(ContentsType type, const QStyleOption *option
     // Push buttons do not grow beyond their size hint, so the pane's rows ask for a whole row.
     const QWidget *parent = widget ? widget->parentWidget() : nullptr;
     if (type == CT_PushButton && parent
-        && parent->property("com_varda_qstyleRole").toString() == QLatin1String("navigation.frame.host")) {
+        && parent->property(NavigationPaneStyle::styleRoleProperty).toString()
+               == QLatin1String(NavigationPaneStyle::frameHostRole)) {
         size.setHeight(rowHeight);
     }
     return size;
@@ -60,20 +57,20 @@ void CHostStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         return;
     }
 
-    const QString themeRole = widget->property("com_varda_themeRole").toString();
-    const QString styleRole = widget->property("com_varda_qstyleRole").toString();
+    const QString themeRole = widget->property(NavigationPaneStyle::themeRoleProperty).toString();
+    const QString styleRole = widget->property(NavigationPaneStyle::styleRoleProperty).toString();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (themeRole == QLatin1String("mainWindow.navigation.pane")) {
+    if (themeRole == QLatin1String(NavigationPaneStyle::paneThemeRole)) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(SidebarPalette::background);
         painter->drawRect(option->rect);
-    } else if (styleRole == QLatin1String("navigation.frame.host")) {
+    } else if (styleRole == QLatin1String(NavigationPaneStyle::frameHostRole)) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(SidebarPalette::frame);
         painter->drawRoundedRect(rect, 8, 8);
-    } else if (styleRole.startsWith(QLatin1String("navigation.frame.button"))) {
+    } else if (styleRole.startsWith(QLatin1String(NavigationPaneStyle::placeholderRole))) {
         // The empty slot where a dragged row will land.
         QPen pen(SidebarPalette::placeholder, 1.5, Qt::DashLine);
         painter->setPen(pen);

@@ -5,14 +5,12 @@
 
 class CNavigationButtonStyle;
 
-// The host application's style. It tells the navigation pane how tall a row is, names the
-// style that draws the pane's view buttons, and themes the pane's frames by the style roles
-// they carry.
+// The host application's style, a worked example of the pane's style contract
+// (NavigationPaneStyle.h). It tells the navigation pane how tall a row is, names the style that
+// draws the pane's view buttons, and themes the pane's frames by the style roles they carry.
 class CHostStyle : public QProxyStyle
 {
 public:
-    static const QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
-    static const QStyle::StyleHint buttonStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 20);
     static const int rowHeight = 30;
 
     CHostStyle();

@@ -1,5 +1,6 @@
 #include "CHostWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,12 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 
 #include "CDropHandler.h"
+#include "CLogView.h"
 #include "CTraceLog.h"
 #include "IControlHosting.h"
 #include "IDragDropRegistering.h"
@@ -92,6 +93,16 @@ CHostWindow::CHostWindow(const QString &pluginFile, QWidget *parent)
     columns->addWidget(createPaneColumn(central));
     columns->addWidget(createContent(central), 1);
     setCentralWidget(central);
+
+    // Quits as the close button does, so the pane saves its order: by the platform's quit
+    // shortcut, or Ctrl+Q where the platform has none.
+    auto *quit = new QAction(tr("Quit"), this);
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty())
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcuts(quitKeys);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
 
     auto *traceLog = new CTraceLog(this);
     connect(traceLog, &CTraceLog::lineWritten, this, &CHostWindow::onTraceLine);
@@ -204,6 +215,7 @@ QWidget *CHostWindow::createPaneColumn(QWidget *parent)
     sidebar.setColor(QPalette::WindowText, SidebarPalette::text);
     sidebar.setColor(QPalette::Base, SidebarPalette::row);
     sidebar.setColor(QPalette::Text, SidebarPalette::text);
+    sidebar.setColor(QPalette::PlaceholderText, SidebarPalette::hintText);
     paneColumn->setPalette(sidebar);
     auto *paneLayout = new QVBoxLayout(paneColumn);
     paneLayout->setContentsMargins(0, 0, 0, 0);
@@ -240,9 +252,8 @@ QWidget *CHostWindow::createViewArea(QWidget *parent)
 {
     viewStack = new QStackedWidget(parent);
     viewStack->setAccessibleName(tr("Current view"));
-    logPanel = new QPlainTextEdit(parent);
+    logPanel = new CLogView(parent);
     logPanel->setAccessibleName(tr("Log"));
-    logPanel->setReadOnly(true);
     logPanel->setMaximumBlockCount(500);
     logPanel->setPlaceholderText(tr("The pane's signals and trace lines appear here."));
     auto *splitter = new QSplitter(Qt::Vertical, parent);
@@ -344,7 +355,7 @@ void CHostWindow::unloadPane()
 
 void CHostWindow::log(const QString &line)
 {
-    logPanel->appendPlainText(line);
+    logPanel->writeLine(line);
 }
 
 QString CHostWindow::labelOf(const QUuid &id) const

@@ -16,9 +16,9 @@ class QComboBox;
 class QLabel;
 class QLayout;
 class QListWidget;
-class QPlainTextEdit;
 class QStackedWidget;
 class CDropHandler;
+class CLogView;
 
 // The host application's main window: the navigation pane in the left column, the views
 // beside it with a phone selector above them and a log of the pane's contract below.
@@ -100,7 +100,7 @@ private:
     QComboBox *phoneSelector = nullptr;
     QCheckBox *orderingSwitch = nullptr;
     QStackedWidget *viewStack = nullptr;
-    QPlainTextEdit *logPanel = nullptr;
+    CLogView *logPanel = nullptr;
     QListWidget *contactList = nullptr;
     QListWidget *dropList = nullptr;
     QPointer<QLineEdit> filter;

@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include "NavigationPaneStyle.h"
 #include "SidebarPalette.h"
 
 namespace {
@@ -13,11 +14,13 @@ const int radius = 6;
 const int padding = 8;
 const int accentBarWidth = 4;
 const int focusRingWidth = 2;
+const int lockWidth = 9;
+const int lockHeight = 11;
 
-// The row's place in the column, from the role the pane gives each row on every layout pass.
-QString rowPosition(const QWidget *widget)
+// The row's place in the column is in the role the pane gives each row on every layout pass.
+QString styleRoleOf(const QWidget *widget)
 {
-    return widget ? widget->property("com_varda_qstyleRole").toString().section(QLatin1Char('.'), -1) : QString();
+    return widget ? widget->property(NavigationPaneStyle::styleRoleProperty).toString() : QString();
 }
 
 // A rectangle whose top corners, bottom corners, both or neither are rounded.
@@ -37,6 +40,22 @@ QPainterPath rowShape(const QRectF &rect, bool roundTop, bool roundBottom)
     path.closeSubpath();
     return path;
 }
+
+// A padlock filling area: a body in the lower half, a shackle above it.
+void drawLock(QPainter *painter, const QRectF &area, const QColor &color)
+{
+    const QRectF body(area.left(), area.top() + area.height() / 2, area.width(), area.height() / 2);
+    const QRectF loop(area.left() + 2, area.top() + 0.75, area.width() - 4, area.height() / 2);
+    QPainterPath shackle;
+    shackle.moveTo(loop.left(), body.top());
+    shackle.lineTo(loop.left(), loop.center().y());
+    shackle.arcTo(loop, 180, -180);
+    shackle.lineTo(loop.right(), body.top());
+    painter->strokePath(shackle, QPen(color, 1.5));
+    QPainterPath box;
+    box.addRoundedRect(body, 1.5, 1.5);
+    painter->fillPath(box, color);
+}
 }
 
 CNavigationButtonStyle::CNavigationButtonStyle()
@@ -53,9 +72,10 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         return;
     }
 
-    const QString position = rowPosition(widget);
-    const bool first = position == QLatin1String("first") || position == QLatin1String("single");
-    const bool last = position == QLatin1String("last") || position == QLatin1String("single");
+    const QString role = styleRoleOf(widget);
+    const bool single = role == QLatin1String(NavigationPaneStyle::buttonRoleSingle);
+    const bool first = single || role == QLatin1String(NavigationPaneStyle::buttonRoleFirst);
+    const bool last = single || role == QLatin1String(NavigationPaneStyle::buttonRoleLast);
     const bool checked = button->state & State_On;
     const bool pressed = button->state & State_Sunken;
     const bool hovered = (button->state & State_MouseOver) && (button->state & State_Enabled);
@@ -85,7 +105,14 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
     }
 
     const QSize iconSize = button->iconSize;
-    const QRect content = button->rect.adjusted(padding, 0, -padding, 0);
+    QRect content = button->rect.adjusted(padding, 0, -padding, 0);
+    // The rows that the user cannot drag end in a lock, which the label leaves room for.
+    if (widget && widget->property(NavigationPaneStyle::dragLockedProperty).toBool()) {
+        const QRectF lock(content.right() + 1 - lockWidth, content.center().y() + 1 - lockHeight / 2.0,
+                          lockWidth, lockHeight);
+        drawLock(painter, lock, checked ? SidebarPalette::checkedText : SidebarPalette::text);
+        content.setRight(int(lock.left()) - padding);
+    }
     QRect iconRect(QPoint(), iconSize);
     if (button->text.isEmpty())
         iconRect.moveCenter(button->rect.center());

@@ -21,13 +21,10 @@ bool PaneInterfaces::isComplete() const
 
 QStringList CPaneLoader::defaultPluginDirectories()
 {
-    QStringList directories;
-    if (QCoreApplication::instance()) {
-        directories << QDir(QCoreApplication::applicationDirPath())
-                           .absoluteFilePath(QStringLiteral(NAVPANE_INSTALLED_PLUGIN_DIR));
-    }
-    directories << QStringLiteral(NAVPANE_BUILD_PLUGIN_DIR);
-    return directories;
+    if (!QCoreApplication::instance())
+        return QStringList();
+    return QStringList(QDir(QCoreApplication::applicationDirPath())
+                           .absoluteFilePath(QStringLiteral(NAVPANE_INSTALLED_PLUGIN_DIR)));
 }
 
 QString CPaneLoader::findPluginFile(const QStringList &directories)

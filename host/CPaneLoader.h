@@ -29,7 +29,8 @@ struct PaneInterfaces
 class CPaneLoader
 {
 public:
-    // The folders searched when none is given: beside the installed host, then the build tree.
+    // The folders searched when none is given: the plug-in folder where it is installed beside
+    // the host. The build tree has the same layout, so the host names no build folder.
     static QStringList defaultPluginDirectories();
     // The plug-in module in the first of these folders that has one; empty when none has.
     static QString findPluginFile(const QStringList &directories = defaultPluginDirectories());

@@ -26,9 +26,6 @@ void CTraceLog::handleMessage(QtMsgType type, const QMessageLogContext &context,
 {
     if (forward)
         forward(type, context, message);
-    // Lines are written from inside layout passes and drags; the log shows them afterwards.
-    if (type == QtDebugMsg && activeLog) {
-        CTraceLog *log = activeLog;
-        QMetaObject::invokeMethod(log, [log, message] { emit log->lineWritten(message); }, Qt::QueuedConnection);
-    }
+    if (type == QtDebugMsg && activeLog)
+        emit activeLog->lineWritten(message);
 }

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QString>
 
-// Passes the trace lines that plug-ins write to Qt's debug output on as a signal, while they
-// still reach the terminal. One exists at a time.
+// Passes the trace lines that plug-ins write to Qt's debug output on as a signal, at once, while
+// they still reach the terminal. One exists at a time.
 class CTraceLog : public QObject
 {
     Q_OBJECT

@@ -17,6 +17,8 @@ const QColor checkedText(0xff, 0xff, 0xff);
 const QColor placeholder(0x7b, 0x87, 0x94);
 // At least 3:1 against every row colour, as a focus indication needs.
 const QColor focusRing(0x9e, 0xc1, 0xff);
+// Hints such as a field's placeholder text: dimmer than the text, and still readable on a row.
+const QColor hintText(0xa9, 0xb3, 0xbe);
 }
 
 #endif // SIDEBARPALETTE_H

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Sets everything up, builds against Qt 6 and starts the stand-in host with the pane.
+# Sets up what the demo needs, builds the pane and the stand-in host against Qt 6, and starts
+# the host with the pane.
 # Without a display the host runs offscreen and saves a screenshot instead.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build_dir=${NAVPANE_BUILD_ROOT:-$root/build}/qt6
 
-bash "$here/setup.sh"
-bash "$here/build.sh" "$build_dir"
+bash "$here/setup.sh" demo
+bash "$here/build.sh" "$build_dir" -DNAVPANE_BUILD_TESTS=OFF -DNAVPANE_BUILD_BENCHMARKS=OFF -DNAVPANE_BUILD_DOCS=OFF
 
-host="$build_dir/host/navpane-host"
+host="$build_dir/bin/navpane-host"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$host" "$@"
 fi

@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running the navigation pane needs on Debian 12.
-# As root it installs the missing packages; otherwise it prints the apt-get line to run.
+# setup.sh demo|test: installs what the demo, or the tests, need on Debian 12. As root it
+# installs the missing packages; otherwise it prints the apt-get line to run and fails, so that
+# the command that called it stops before building.
 set -euo pipefail
 
-packages=(
+# The demo: building the pane and the demo host, with the cursor fence of reorder drags, and
+# the fonts of the offscreen screenshot.
+demo_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qtbase5-dev
+    qt6-base-dev
+    libx11-dev libxfixes-dev
+    fonts-dejavu-core
+)
+
+# The tests add the Qt 5 build, Qt's private headers (the accessibility test, and the cursor
+# fence on Qt 5), the X server drag test, the AT-SPI check, Wayland (weston nested in Xvfb),
+# the Windows build check and the Windows fence under Wine (64-bit only), the benchmarks, the
+# fuzzers, the API reference and the Debian packages.
+test_packages=(
+    qtbase5-dev
     qt6-base-private-dev qtbase5-private-dev
-    libx11-dev libxfixes-dev libxtst-dev
-    g++-mingw-w64-i686
-    xvfb xauth fonts-dejavu-core
+    libxtst-dev xvfb xauth
     dbus-daemon at-spi2-core python3-pyatspi
+    weston qt6-wayland
+    g++-mingw-w64-i686
+    g++-mingw-w64-x86-64 wine wine64
     libbenchmark-dev
     clang-14 libclang-rt-14-dev
-    # The cursor fence on Wayland (weston nested in Xvfb) and on Windows under Wine (64-bit only)
-    weston qt6-wayland
-    g++-mingw-w64-x86-64 wine wine64
+    doxygen
+    dpkg-dev
 )
+
+case ${1:-} in
+    demo) purpose="the demo"; packages=("${demo_packages[@]}") ;;
+    test) purpose="the tests"; packages=("${demo_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: setup.sh demo|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -27,8 +46,8 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "These packages are missing; install them as root with:" >&2
-    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    echo "Missing packages for $purpose; install them as root with:" >&2
+    echo "  apt-get install -y ${missing[*]}" >&2
     exit 1
 fi
 apt-get update -q

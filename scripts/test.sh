@@ -7,13 +7,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build_root=${NAVPANE_BUILD_ROOT:-$root/build}
 
-bash "$here/setup.sh"
+bash "$here/setup.sh" test
+
+# Every part built, none left out for want of a package, and the docs free of warnings.
+suite_options=(
+    -DNAVPANE_BUILD_TESTS=ON -DNAVPANE_BUILD_BENCHMARKS=ON -DNAVPANE_BUILD_DOCS=ON
+    -DNAVPANE_REQUIRE_ALL_FEATURES=ON -DNAVPANE_DOCS_WARNINGS_AS_ERRORS=ON
+)
 
 run_suite() {
     local name=$1
     shift
     echo "=== $name ==="
-    bash "$here/build.sh" "$build_root/$name" "$@"
+    bash "$here/build.sh" "$build_root/$name" "${suite_options[@]}" "$@"
     ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$(nproc)"
     # The drags run through Qt's own drag loop, and the external checks through real servers,
     # Wine and a real assistive-technology client: run them again and again to show they hold.
@@ -41,7 +47,7 @@ run_fuzzers() {
     echo "=== fuzzers (clang, ASan and UBSan) ==="
     local build="$build_root/fuzz"
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DNAVPANE_FUZZ=ON \
-        -DNAVPANE_BUILD_BENCHMARKS=OFF
+        -DNAVPANE_BUILD_BENCHMARKS=OFF -DNAVPANE_BUILD_DOCS=OFF
     cmake --build "$build" --parallel --target fuzz_store fuzz_hostcalls
     local files=/tmp
     [ -d /dev/shm ] && [ -w /dev/shm ] && files=/dev/shm
@@ -62,6 +68,12 @@ run_fuzzers() {
     done
 }
 
+# The API reference, once: it is the same for every build.
+build_docs() {
+    echo "=== API reference ==="
+    cmake --build "$build_root/qt6" --target docs
+}
+
 # The model-based test's extra seed: the same for a commit, so that a red run can be replayed.
 if [ -z "${NAVPANE_MODEL_SEED:-}" ]; then
     export NAVPANE_MODEL_SEED=$(( 16#$(git -C "$root" rev-parse --short=7 HEAD 2>/dev/null || echo 1) ))
@@ -72,6 +84,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 check_windows_confinement
 run_suite qt6
+build_docs
 run_suite qt5 -DQT_DEFAULT_MAJOR_VERSION=5
 run_suite sanitize -DNAVPANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 run_fuzzers

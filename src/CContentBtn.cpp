@@ -10,12 +10,11 @@
 
 #include "CAccessibleTab.h"
 #include "CNavigatorFrame.h"
+#include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
 #include "Trace.h"
 
 namespace {
-// Asked of the button's style; a style that knows it names the style that draws view buttons.
-const QStyle::StyleHint buttonStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 20);
 const int fullModeMaximumWidth = 1000;
 }
 
@@ -34,6 +33,8 @@ CContentBtn::~CContentBtn() = default;
 void CContentBtn::setDragLocked(bool locked)
 {
     dragLocked = locked;
+    // Unlocked buttons carry no property, so that the many pay nothing for the few.
+    setProperty(NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
 }
 
 void CContentBtn::setSelected(bool on)
@@ -234,8 +235,7 @@ void CContentBtn::keyPressEvent(QKeyEvent *event)
 
 void CContentBtn::paintEvent(QPaintEvent *event)
 {
-    QStyle *buttonStyle = nullptr;
-    style()->styleHint(buttonStyleHint, nullptr, this, reinterpret_cast<QStyleHintReturn *>(&buttonStyle));
+    QStyle *buttonStyle = NavigationPaneStyle::buttonStyle(this);
     if (!buttonStyle)
         buttonStyle = QApplication::style();
     if (!buttonStyle) {

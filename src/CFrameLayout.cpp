@@ -9,13 +9,11 @@
 #include <utility>
 
 #include "CContentBtn.h"
+#include "NavigationPaneStyle.h"
 
 namespace {
-// The host application's style answers this metric with the height of a row.
-const QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
 const int defaultRowHeight = 22;
 const int minimumRowWidth = 120;
-const char styleRoleProperty[] = "com_varda_qstyleRole";
 
 enum RowPosition { Single, First, Last, Middle };
 
@@ -33,11 +31,12 @@ RowPosition positionOf(int row, int count)
 // shared: the layout knows a role as written by its address.
 const QString &styleRole(bool viewButton, RowPosition position)
 {
+    using namespace NavigationPaneStyle;
     static const QString roles[2][4] = {
-        {QStringLiteral("navigation.frame.button.single"), QStringLiteral("navigation.frame.button.first"),
-         QStringLiteral("navigation.frame.button.last"), QStringLiteral("navigation.frame.button.middle")},
-        {QStringLiteral("mainWindow.navigation.button.single"), QStringLiteral("mainWindow.navigation.button.first"),
-         QStringLiteral("mainWindow.navigation.button.last"), QStringLiteral("mainWindow.navigation.button.middle")}};
+        {QString::fromLatin1(placeholderRoleSingle), QString::fromLatin1(placeholderRoleFirst),
+         QString::fromLatin1(placeholderRoleLast), QString::fromLatin1(placeholderRoleMiddle)},
+        {QString::fromLatin1(buttonRoleSingle), QString::fromLatin1(buttonRoleFirst),
+         QString::fromLatin1(buttonRoleLast), QString::fromLatin1(buttonRoleMiddle)}};
     return roles[viewButton ? 1 : 0][position];
 }
 
@@ -62,7 +61,7 @@ CFrameLayout::CFrameLayout(QWidget *parent, int margin, int spacing)
     setContentsMargins(margin, margin, margin, margin);
     setSpacing(spacing);
     const QStyle *style = QApplication::style();
-    const int styleHeight = style ? style->pixelMetric(rowHeightMetric, nullptr, nullptr) : 0;
+    const int styleHeight = style ? style->pixelMetric(NavigationPaneStyle::rowHeightMetric, nullptr, nullptr) : 0;
     // A style that does not know the metric answers 0, which would make every row invisible.
     itemHeight = styleHeight > 0 ? styleHeight : defaultRowHeight;
 }
@@ -298,7 +297,7 @@ bool CFrameLayout::eventFilter(QObject *watched, QEvent *event)
 {
     // Whoever else writes a row's role makes the next pass write it again.
     if (event->type() == QEvent::DynamicPropertyChange && !writingStyleRole
-        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == styleRoleProperty) {
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == NavigationPaneStyle::styleRoleProperty) {
         for (Row &row : rows) {
             if (row.item->widget() == watched)
                 row.writtenRole = nullptr;
@@ -350,7 +349,7 @@ void CFrameLayout::writeStyleRole(Row &row, const QString &role)
     if (row.writtenRole == &role)
         return;
     writingStyleRole = true;
-    row.item->widget()->setProperty(styleRoleProperty, role);
+    row.item->widget()->setProperty(NavigationPaneStyle::styleRoleProperty, role);
     writingStyleRole = false;
     row.writtenRole = &role;
 }

@@ -6,12 +6,12 @@
 
 #include "CNavigatorHost.h"
 #include "CSubNavContainer.h"
+#include "NavigationPaneStyle.h"
+#include "PaneSettings.h"
 #include "Trace.h"
 
 namespace {
-const char pluginIdText[] = "{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}";
 const int pluginCategory = 0x04000000;
-const char primaryCountKey[] = "viewsInPrimaryNavigator";
 const int paneMaximumWidth = 154;
 }
 
@@ -19,7 +19,7 @@ CNavigator::CNavigator()
     : QWidget(nullptr, Qt::WindowFlags())
 {
     trace(QStringLiteral("CNavigator::CNavigator()"));
-    pluginId = QUuid(QString::fromLatin1(pluginIdText));
+    pluginId = QUuid(QString::fromLatin1(NAVPANE_PLUGIN_ID));
 }
 
 CNavigator::~CNavigator()
@@ -42,7 +42,7 @@ void CNavigator::initialize(qint32, qint32, qint32)
     currentPhoneId = QLatin1String("");
 
     navigatorHost = new CNavigatorHost(this);
-    navigatorHost->setProperty("com_varda_themeRole", QStringLiteral("mainWindow.navigation.pane"));
+    navigatorHost->setProperty(NavigationPaneStyle::themeRoleProperty, QString::fromLatin1(NavigationPaneStyle::paneThemeRole));
     // The signature strings are part of the pane's contract with its host; the count must
     // reach the store while destroyFrame runs, so this connection comes before createFrame.
     connect(navigatorHost, SIGNAL(saveSettings(int)), this, SLOT(onSaveSettings(int)), Qt::AutoConnection);
@@ -264,7 +264,7 @@ void CNavigator::onSaveSettings(int views)
 {
     trace(QStringLiteral("CNavigator::onSaveSettings()"));
     settings.beginGroup(pluginId.toString());
-    settings.setValue(QLatin1String(primaryCountKey), views);
+    settings.setValue(QLatin1String(PaneSettings::primaryCountKey), views);
     settings.endGroup();
 }
 

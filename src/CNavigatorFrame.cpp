@@ -9,11 +9,11 @@
 #include "CContentBtn.h"
 #include "CNavigatorHost.h"
 #include "CursorConfinement.h"
+#include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
 #include "Trace.h"
 
 namespace {
-const char styleRoleProperty[] = "com_varda_qstyleRole";
 // How far inside the button area the cursor stays during a drag.
 const int confinementInset = 2;
 
@@ -33,7 +33,7 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
 {
     PaneAccessibility::install();
     setFrameStyle(QFrame::StyledPanel);
-    setProperty(styleRoleProperty, QStringLiteral("navigation.frame.host"));
+    setProperty(NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
     setContentsMargins(0, 0, 0, 0);
     host = qobject_cast<CNavigatorHost *>(parent);
 
@@ -43,7 +43,8 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     placeholderFrame = new QFrame(this);
     placeholderFrame->hide();
     placeholderFrame->setFrameStyle(QFrame::StyledPanel);
-    placeholderFrame->setProperty(styleRoleProperty, QStringLiteral("navigation.frame.button"));
+    placeholderFrame->setProperty(NavigationPaneStyle::styleRoleProperty,
+                                  QString::fromLatin1(NavigationPaneStyle::placeholderRole));
     placeholderItem = new QWidgetItem(placeholderFrame);
 
     setAcceptDrops(true);

@@ -11,11 +11,10 @@
 
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
+#include "PaneSettings.h"
 #include "Trace.h"
 
 namespace {
-const char primaryCountKey[] = "viewsInPrimaryNavigator";
-const char viewOrderKey[] = "viewOrder";
 const int fullMode = 0;
 const int minimizedMode = 1;
 }
@@ -194,13 +193,13 @@ void CNavigatorHost::saveSettingsForPhone(QString phoneId, QSettings *settings, 
 
     if (navigatorFrame)
         primaryCount = navigatorFrame->buttonCount(0);
-    settings->setValue(QLatin1String(primaryCountKey), primaryCount);
+    settings->setValue(QLatin1String(PaneSettings::primaryCountKey), primaryCount);
 
     QStringList order;
     const QList<QUuid> shown = getViewOrder();
     for (const QUuid &id : shown)
         order.append(id.toString());
-    settings->setValue(QLatin1String(viewOrderKey), order);
+    settings->setValue(QLatin1String(PaneSettings::viewOrderKey), order);
 
     settings->endGroup();
     settings->endGroup();
@@ -212,11 +211,11 @@ void CNavigatorHost::restoreSettingsForPhone(QString phoneId, QSettings *setting
     settings->beginGroup(group);
     settings->beginGroup(phoneId);
 
-    primaryCount = settings->value(QLatin1String(primaryCountKey), 1).toInt();
+    primaryCount = settings->value(QLatin1String(PaneSettings::primaryCountKey), 1).toInt();
 
     // A string that is not a view id in text form becomes the null id, which no button carries.
     QList<QUuid> order;
-    const QStringList stored = settings->value(QLatin1String(viewOrderKey), QVariant()).toStringList();
+    const QStringList stored = settings->value(QLatin1String(PaneSettings::viewOrderKey), QVariant()).toStringList();
     order.reserve(stored.size());
     for (const QString &text : stored)
         order.append(QUuid(text));

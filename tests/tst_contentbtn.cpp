@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "CContentBtn.h"
+#include "NavigationPaneStyle.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
 
@@ -32,6 +33,7 @@ private slots:
     void storedTextsFallBackToTheWidget_data();
     void storedTextsFallBackToTheWidget();
     void carriesViewDataWithoutOwningIt();
+    void dragLockIsShownToTheStyle();
     void dropHandlerIsStoredNotOwned();
     void clickEmitsViewChosen_data();
     void clickEmitsViewChosen();
@@ -202,6 +204,18 @@ void tst_ContentBtn::carriesViewDataWithoutOwningIt()
     delete button;
     QVERIFY(movie);
     delete movie;
+}
+
+// A host style marks drag-locked rows by the property; the other buttons carry none.
+void tst_ContentBtn::dragLockIsShownToTheStyle()
+{
+    CContentBtn button;
+    QVERIFY(!button.property(NavigationPaneStyle::dragLockedProperty).isValid());
+    button.setDragLocked(true);
+    QCOMPARE(button.property(NavigationPaneStyle::dragLockedProperty), QVariant(true));
+    button.setDragLocked(false);
+    QVERIFY(!button.property(NavigationPaneStyle::dragLockedProperty).isValid());
+    QVERIFY(!button.dynamicPropertyNames().contains(NavigationPaneStyle::dragLockedProperty));
 }
 
 void tst_ContentBtn::dropHandlerIsStoredNotOwned()

@@ -5,12 +5,12 @@
 
 #include "CContentBtn.h"
 #include "CFrameLayout.h"
+#include "NavigationPaneStyle.h"
 #include "TestStyle.h"
 
+using namespace NavigationPaneStyle;
+
 namespace {
-const char roleProperty[] = "com_varda_qstyleRole";
-const QString buttonRole = QStringLiteral("mainWindow.navigation.button.");
-const QString frameRole = QStringLiteral("navigation.frame.button.");
 
 // A layout set up as the navigator frame sets up its own.
 CFrameLayout *frameLayoutOn(QWidget *parent)
@@ -29,7 +29,7 @@ CContentBtn *newButton(const QString &label)
 
 QString roleOf(const QWidget *widget)
 {
-    return widget->property(roleProperty).toString();
+    return widget->property(styleRoleProperty).toString();
 }
 
 // Counts its own destruction, to tell whether the layout deleted it.
@@ -252,22 +252,22 @@ void tst_FrameLayout::styleRolesNamePositionsOfShownItems_data()
     const QString button = QStringLiteral("button");
     const QString hidden = QStringLiteral("hidden");
     const QString frame = QStringLiteral("frame");
-    QTest::newRow("single-button") << QStringList{button} << QStringList{buttonRole + "single"};
+    QTest::newRow("single-button") << QStringList{button} << QStringList{buttonRoleSingle};
     QTest::newRow("two-buttons") << QStringList{button, button}
-                                 << QStringList{buttonRole + "first", buttonRole + "last"};
+                                 << QStringList{buttonRoleFirst, buttonRoleLast};
     QTest::newRow("three-buttons") << QStringList{button, button, button}
-                                   << QStringList{buttonRole + "first", buttonRole + "middle", buttonRole + "last"};
+                                   << QStringList{buttonRoleFirst, buttonRoleMiddle, buttonRoleLast};
     QTest::newRow("four-buttons") << QStringList{button, button, button, button}
-                                  << QStringList{buttonRole + "first", buttonRole + "middle",
-                                                 buttonRole + "middle", buttonRole + "last"};
+                                  << QStringList{buttonRoleFirst, buttonRoleMiddle,
+                                                 buttonRoleMiddle, buttonRoleLast};
     QTest::newRow("hidden-between") << QStringList{button, hidden, button}
-                                    << QStringList{buttonRole + "first", QString(), buttonRole + "last"};
+                                    << QStringList{buttonRoleFirst, QString(), buttonRoleLast};
     QTest::newRow("hidden-beside-single") << QStringList{hidden, button}
-                                          << QStringList{QString(), buttonRole + "single"};
+                                          << QStringList{QString(), buttonRoleSingle};
     QTest::newRow("placeholder-between") << QStringList{button, frame, button}
-                                         << QStringList{buttonRole + "first", frameRole + "middle",
-                                                        buttonRole + "last"};
-    QTest::newRow("placeholder-alone") << QStringList{frame} << QStringList{frameRole + "single"};
+                                         << QStringList{buttonRoleFirst, placeholderRoleMiddle,
+                                                        buttonRoleLast};
+    QTest::newRow("placeholder-alone") << QStringList{frame} << QStringList{placeholderRoleSingle};
 }
 
 void tst_FrameLayout::styleRolesNamePositionsOfShownItems()
@@ -291,7 +291,7 @@ void tst_FrameLayout::styleRolesNamePositionsOfShownItems()
     for (int i = 0; i < widgets.size(); ++i) {
         QCOMPARE(roleOf(widgets.at(i)), roles.at(i));
         if (!roles.at(i).isEmpty())
-            QCOMPARE(widgets.at(i)->property(roleProperty).userType(), int(QMetaType::QString));
+            QCOMPARE(widgets.at(i)->property(styleRoleProperty).userType(), int(QMetaType::QString));
     }
 }
 
@@ -305,19 +305,19 @@ void tst_FrameLayout::styleRolesAreRewrittenOnEveryPass()
     for (CContentBtn *button : {a, b, c})
         layout->addButtonWidget(button, 0);
     layout->setGeometry(QRect(0, 0, 140, 200));
-    a->setProperty(roleProperty, QStringLiteral("stale"));
-    c->setProperty(roleProperty, QStringLiteral("stale"));
+    a->setProperty(styleRoleProperty, QStringLiteral("stale"));
+    c->setProperty(styleRoleProperty, QStringLiteral("stale"));
 
     layout->setGeometry(QRect(0, 0, 140, 200));
-    QCOMPARE(roleOf(a), buttonRole + "first");
-    QCOMPARE(roleOf(c), buttonRole + "last");
+    QCOMPARE(roleOf(a), QString(buttonRoleFirst));
+    QCOMPARE(roleOf(c), QString(buttonRoleLast));
 
     // A to the bottom row: B, C, A from the top.
     layout->moveItem(layout->itemAt(0), layout->itemAt(2));
     layout->setGeometry(QRect(0, 0, 140, 200));
-    QCOMPARE(roleOf(b), buttonRole + "first");
-    QCOMPARE(roleOf(c), buttonRole + "middle");
-    QCOMPARE(roleOf(a), buttonRole + "last");
+    QCOMPARE(roleOf(b), QString(buttonRoleFirst));
+    QCOMPARE(roleOf(c), QString(buttonRoleMiddle));
+    QCOMPARE(roleOf(a), QString(buttonRoleLast));
 }
 
 void tst_FrameLayout::passReturnsShownButtonsToFullMode()

@@ -1,5 +1,6 @@
 // The stand-in host as a person uses it: the pane in its window, a click switching the view,
-// the phone selector keeping each phone's order.
+// the phone selector keeping each phone's order, the keyboard and accessibility, the log, the
+// quit shortcut, the marks of the sidebar.
 #include <QAccessible>
 #include <QComboBox>
 #include <QListWidget>
@@ -9,6 +10,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "CHostStyle.h"
 #include "CHostWindow.h"
@@ -42,7 +45,33 @@ int focusRingPixels(const QImage &image)
     }
     return count;
 }
+
+// The contrast ratio of two colours by their relative luminance, 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &color) {
+        auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
 }
+
+// A colour drawn over another, by its alpha.
+QColor over(const QColor &top, const QColor &bottom)
+{
+    const double alpha = top.alphaF();
+    return QColor::fromRgbF(top.redF() * alpha + bottom.redF() * (1 - alpha),
+                            top.greenF() * alpha + bottom.greenF() * (1 - alpha),
+                            top.blueF() * alpha + bottom.blueF() * (1 - alpha));
+}
+
+enum class Closing { CloseButton, QuitShortcut };
+}
+Q_DECLARE_METATYPE(Closing)
 
 class tst_HostWindow : public QObject
 {
@@ -60,7 +89,11 @@ private slots:
     void eachPhoneKeepsItsOrder();
     void keyboardAloneChoosesAndReordersTheViews();
     void regionsHaveAccessibleNames();
+    void logShowsLinesInTheOrderTheyHappened();
+    void closingTakesThePaneDown_data();
     void closingTakesThePaneDown();
+    void filterPlaceholderIsReadableOnThePane();
+    void dragLockedRowCarriesALock();
     void missingPluginIsReported();
 
 private:
@@ -307,11 +340,13 @@ void tst_HostWindow::keyboardAloneChoosesAndReordersTheViews()
     QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), moved);
     QCOMPARE(focusedLabel(), views.first().label);
     QCOMPARE(window->currentView(), views.first().id);
-    const QStringList loggedSince = log->toPlainText().mid(logged).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QVERIFY(loggedSince.contains(QStringLiteral("viewOrderChanged(%1, %2, %3, %4, %5)")
-                                     .arg(views.at(1).label, views.at(0).label, views.at(2).label,
-                                          views.at(3).label, views.at(4).label)));
-    QVERIFY(!loggedSince.join(QLatin1Char('\n')).contains(QStringLiteral("viewSelected(")));
+    const auto loggedSince = [&] {
+        return log->toPlainText().mid(logged).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    QTRY_VERIFY(loggedSince().contains(QStringLiteral("viewOrderChanged(%1, %2, %3, %4, %5)")
+                                           .arg(views.at(1).label, views.at(0).label, views.at(2).label,
+                                                views.at(3).label, views.at(4).label)));
+    QVERIFY(!loggedSince().join(QLatin1Char('\n')).contains(QStringLiteral("viewSelected(")));
 
     // The host style rings the focused row, and no other.
     QVERIFY(focusRingPixels(button(views.first().label)->grab().toImage()) > 2 * CHostStyle::rowHeight);
@@ -329,12 +364,49 @@ void tst_HostWindow::regionsHaveAccessibleNames()
     QCOMPARE(names, (QStringList{QStringLiteral("Navigation"), QStringLiteral("Current view"), QStringLiteral("Log")}));
 }
 
+// A click's trace lines come before the host's signal lines that they caused.
+void tst_HostWindow::logShowsLinesInTheOrderTheyHappened()
+{
+    showWindow();
+    const QPlainTextEdit *log = window->findChild<QPlainTextEdit *>();
+    QVERIFY(log);
+    const QString contacts = CHostWindow::sampleViews().at(1).label;
+    QTest::mouseClick(button(contacts), Qt::LeftButton);
+
+    const QStringList expected = {
+        QStringLiteral("trace: CContentBtn::onClicked ") + contacts,
+        QStringLiteral("trace: CNavigator::onViewChosen()"),
+        QStringLiteral("viewSelected(%1)").arg(contacts),
+        QStringLiteral("trace: CNavigator::onViewSelected()"),
+        QStringLiteral("buttonsSelected(%1)").arg(contacts),
+    };
+    QTRY_VERIFY(log->toPlainText().endsWith(expected.last()));
+    const QStringList lines = log->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(lines.size() - expected.size()), expected);
+}
+
+void tst_HostWindow::closingTakesThePaneDown_data()
+{
+    QTest::addColumn<Closing>("closing");
+    QTest::newRow("close") << Closing::CloseButton;
+    QTest::newRow("quit shortcut") << Closing::QuitShortcut;
+}
+
+// Ctrl+Q closes the window the way its close button does.
 void tst_HostWindow::closingTakesThePaneDown()
 {
+    QFETCH(Closing, closing);
     showWindow();
     QPointer<QObject> plugin = window->plugin();
     QPointer<QWidget> pane = window->paneWidget();
-    window->close();
+    if (closing == Closing::CloseButton) {
+        window->close();
+    } else {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    }
+    QVERIFY(window->isHidden());
     QVERIFY(!plugin);
     QVERIFY(!pane);
     QVERIFY(!window->isPaneLoaded());
@@ -342,6 +414,34 @@ void tst_HostWindow::closingTakesThePaneDown()
     QCOMPARE(QSettings().value(group + QStringLiteral("viewsInPrimaryNavigator")).toInt(),
              CHostWindow::sampleViews().size());
     QVERIFY(QSettings().contains(group + CHostWindow::samplePhones().first() + QStringLiteral("/viewOrder")));
+}
+
+// The filter that the host places in the pane shows its placeholder as readable text on the
+// dark sidebar: a contrast of 4.5 to 1 at least.
+void tst_HostWindow::filterPlaceholderIsReadableOnThePane()
+{
+    showWindow();
+    const QPalette palette = window->hostedFilter()->palette();
+    const QColor background = palette.color(QPalette::Base);
+    const double ratio = contrast(over(palette.color(QPalette::PlaceholderText), background), background);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
+}
+
+// The host style draws a lock at the right end of the drag-locked row, and only there.
+void tst_HostWindow::dragLockedRowCarriesALock()
+{
+    showWindow();
+    const QImage image = window->grab().toImage();
+    for (const CHostWindow::SampleView &view : CHostWindow::sampleViews()) {
+        const QPushButton *row = button(view.label);
+        const QRect rect(row->mapTo(window, QPoint()), row->size());
+        const QRect end(rect.right() - rect.height() + 1, rect.top(), rect.height(), rect.height());
+        const int marks = textPixels(image, end.adjusted(4, 4, -4, -4));
+        if (view.dragLocked)
+            QVERIFY2(marks > 10, qPrintable(view.label));
+        else
+            QVERIFY2(marks == 0, qPrintable(view.label));
+    }
 }
 
 void tst_HostWindow::missingPluginIsReported()

@@ -6,11 +6,13 @@
 #include "CContentBtn.h"
 #include "CFrameLayout.h"
 #include "CNavigatorFrame.h"
+#include "NavigationPaneStyle.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
 
+using namespace NavigationPaneStyle;
+
 namespace {
-const char roleProperty[] = "com_varda_qstyleRole";
 
 CContentBtn *newButton(const QString &label)
 {
@@ -79,7 +81,7 @@ void tst_NavigatorFrame::constructionThemesTheFrame()
 
     QCOMPARE(frame.parentWidget(), &host);
     QCOMPARE(frame.frameStyle(), int(QFrame::StyledPanel));
-    QCOMPARE(frame.property(roleProperty), QVariant(QStringLiteral("navigation.frame.host")));
+    QCOMPARE(frame.property(styleRoleProperty), QVariant(QString(frameHostRole)));
     QCOMPARE(frame.contentsMargins(), QMargins());
     QVERIFY(frame.acceptDrops());
     CFrameLayout *layout = frameLayoutOf(frame);
@@ -95,7 +97,7 @@ void tst_NavigatorFrame::constructionPreparesAHiddenPlaceholder()
     QVERIFY(placeholder);
     QVERIFY(placeholder->isHidden());
     QCOMPARE(placeholder->frameStyle(), int(QFrame::StyledPanel));
-    QCOMPARE(placeholder->property(roleProperty), QVariant(QStringLiteral("navigation.frame.button")));
+    QCOMPARE(placeholder->property(styleRoleProperty), QVariant(QString(placeholderRole)));
     QVERIFY(!placeholder->acceptDrops());
     QCOMPARE(frameLayoutOf(frame)->indexOf(placeholder), -1);
     QCOMPARE(frameLayoutOf(frame)->count(), 0);
@@ -232,9 +234,9 @@ void tst_NavigatorFrame::shownFrameStacksButtonsFromTheBottom()
 
     QTRY_COMPARE(b->mode(), 0);
     QCOMPARE(c->mode(), 0);
-    QCOMPARE(a->property(roleProperty).toString(), QStringLiteral("mainWindow.navigation.button.first"));
-    QCOMPARE(b->property(roleProperty).toString(), QStringLiteral("mainWindow.navigation.button.middle"));
-    QCOMPARE(c->property(roleProperty).toString(), QStringLiteral("mainWindow.navigation.button.last"));
+    QCOMPARE(a->property(styleRoleProperty).toString(), QString(buttonRoleFirst));
+    QCOMPARE(b->property(styleRoleProperty).toString(), QString(buttonRoleMiddle));
+    QCOMPARE(c->property(styleRoleProperty).toString(), QString(buttonRoleLast));
     // The rows above the bottom margin of 10, 22 pixels each, between the side margins.
     QVERIFY(QRect(10, 168, 134, 22).contains(c->geometry()));
     QVERIFY(QRect(10, 146, 134, 22).contains(b->geometry()));

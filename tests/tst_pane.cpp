@@ -14,6 +14,7 @@
 #include "IViewNavigationSetup.h"
 #include "IdTexts.h"
 #include "LoadedPlugin.h"
+#include "NavigationPaneStyle.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
@@ -154,7 +155,8 @@ void tst_Pane::initializeBuildsTheWidgetTree()
     QVERIFY(host);
     QVERIFY(host->inherits("CNavigatorHost"));
     QCOMPARE(host->parentWidget(), frame);
-    QCOMPARE(host->property("com_varda_themeRole").toString(), QStringLiteral("mainWindow.navigation.pane"));
+    QCOMPARE(host->property(NavigationPaneStyle::themeRoleProperty).toString(),
+             QString(NavigationPaneStyle::paneThemeRole));
     QCOMPARE(host->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     QCOMPARE(host->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QVERIFY(host->findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly)->inherits("CNavigatorFrame"));

@@ -9,19 +9,21 @@
 #include <tuple>
 #include <utility>
 
-namespace {
-const char styleRoleProperty[] = "com_varda_qstyleRole";
+#include "NavigationPaneStyle.h"
 
-// Row i of count, counted from the bottom, as the button area names it in the style role.
-QString positionName(int i, int count)
+using namespace NavigationPaneStyle;
+
+namespace {
+// The style role of row i of count, counted from the bottom.
+QString buttonRoleOf(int i, int count)
 {
     if (count == 1)
-        return QStringLiteral("single");
+        return QString::fromLatin1(buttonRoleSingle);
     if (i == count - 1)
-        return QStringLiteral("first");
+        return QString::fromLatin1(buttonRoleFirst);
     if (i == 0)
-        return QStringLiteral("last");
-    return QStringLiteral("middle");
+        return QString::fromLatin1(buttonRoleLast);
+    return QString::fromLatin1(buttonRoleMiddle);
 }
 }
 
@@ -107,7 +109,7 @@ bool PaneProbe::rowsAre(const QList<Button> &expected, int rowHeight, QString *m
             *mismatch = where + QStringLiteral(" is not as wide as the top row");
             return false;
         }
-        const QString role = QStringLiteral("mainWindow.navigation.button.") + positionName(count - 1 - i, count);
+        const QString role = buttonRoleOf(count - 1 - i, count);
         if (button->property(styleRoleProperty).toString() != role) {
             *mismatch = where + QStringLiteral(" has the style role ") + button->property(styleRoleProperty).toString();
             return false;

@@ -2,10 +2,9 @@
 
 #include <QStyleFactory>
 
-namespace {
-const QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
-const QStyle::StyleHint buttonStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 20);
-}
+#include "NavigationPaneStyle.h"
+
+using namespace NavigationPaneStyle;
 
 TestStyle::TestStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -24,11 +23,9 @@ int TestStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
 {
     if (hint != buttonStyleHint)
         return QProxyStyle::styleHint(hint, option, widget, returnData);
-    if (!buttonStyle || !returnData)
+    if (!buttonStyle)
         return 0;
-    // The return data is the address of the caller's QStyle pointer.
-    *reinterpret_cast<QStyle **>(returnData) = buttonStyle;
-    return 1;
+    return NavigationPaneStyle::setButtonStyle(returnData, buttonStyle);
 }
 
 void TestStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

@@ -1,0 +1,29 @@
+#ifndef CLOGVIEW_H
+#define CLOGVIEW_H
+
+#include <QPlainTextEdit>
+
+class QResizeEvent;
+
+// The host's log of the pane's contract: one line per trace line or signal, in the order they
+// were written, following the newest line unless the user has scrolled up.
+class CLogView : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CLogView(QWidget *parent = nullptr);
+
+    // Shown once control is back in the event loop: lines come from inside the pane's layout
+    // passes and drags, where the log must not lay itself out. Every line waits its turn, so
+    // that none overtakes one written before it.
+    void writeLine(const QString &line);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool showsNewestLine() const;
+};
+
+#endif // CLOGVIEW_H

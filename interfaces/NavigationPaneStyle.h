@@ -1,0 +1,102 @@
+#ifndef NAVIGATIONPANESTYLE_H
+#define NAVIGATIONPANESTYLE_H
+
+#include <QStyle>
+#include <QWidget>
+
+/// \file NavigationPaneStyle.h
+/// \brief The style contract: what the application style implements for the navigation pane.
+
+/// \brief The style contract: what the application style implements for the navigation pane.
+///
+/// The pane draws with the application's style. It asks the style for the height of its rows
+/// (#rowHeightMetric) and for the style that paints its view buttons (#buttonStyleHint), and it
+/// names the place of each of its widgets in dynamic properties for the style to theme them by:
+/// #styleRoleProperty with one of the roles below, #themeRoleProperty on the pane's button area,
+/// and #dragLockedProperty on the buttons that the user cannot drag. The pane's frames are
+/// `QFrame`s with a styled panel, which a style paints in QStyle::PE_Frame.
+///
+/// The demo host's `CHostStyle` (host/CHostStyle.cpp, with host/CNavigationButtonStyle.cpp)
+/// is a worked example.
+namespace NavigationPaneStyle {
+
+/// \brief The pixel metric that gives the height of every row of the pane.
+///
+/// Asked of the application style, with no option and no widget, when the pane is built. A
+/// style that does not know it answers 0, and the rows are then 22 pixels high.
+constexpr QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
+
+/// \brief The style hint that names the style painting a view button.
+///
+/// Asked of the button's style before every paint of the button, with no option and the button
+/// as the widget. Its QStyleHintReturn argument is in truth the address of a `QStyle` pointer,
+/// which a style that knows the hint sets with setButtonStyle(). The pane then draws
+/// QStyle::CE_PushButton with the style found there, or with the application style when the
+/// pointer stays null.
+constexpr QStyle::StyleHint buttonStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 20);
+
+/// \brief Answers #buttonStyleHint: hands the pane the style that paints its view buttons.
+/// \param returnData the QStyleHintReturn argument that QStyle::styleHint() received with
+///        #buttonStyleHint.
+/// \param style the style that paints the buttons; the application style keeps it alive.
+/// \return what QStyle::styleHint() answers: 1 once the style is handed over, 0 when
+///         returnData is null.
+inline int setButtonStyle(QStyleHintReturn *returnData, QStyle *style)
+{
+    if (!returnData)
+        return 0;
+    *reinterpret_cast<QStyle **>(returnData) = style;
+    return 1;
+}
+
+/// \brief Asks the style of a view button for the style that paints it, as the pane does.
+/// \param button the view button.
+/// \return the style named by the button's style; null when it names none.
+inline QStyle *buttonStyle(const QWidget *button)
+{
+    QStyle *style = nullptr;
+    button->style()->styleHint(buttonStyleHint, nullptr, button, reinterpret_cast<QStyleHintReturn *>(&style));
+    return style;
+}
+
+/// \brief The dynamic property, a QString, in which the pane names the place of each of its
+/// widgets with one of the roles below.
+constexpr char styleRoleProperty[] = "com_varda_qstyleRole";
+
+/// \brief The dynamic property, a QString, that carries #paneThemeRole.
+constexpr char themeRoleProperty[] = "com_varda_themeRole";
+
+/// \brief The dynamic property, a bool, that is true on the view buttons that the user cannot
+/// drag; other buttons do not carry it.
+constexpr char dragLockedProperty[] = "com_varda_dragLocked";
+
+/// \name Roles of view buttons
+/// Given on every layout pass, by the button's row in the column.
+/// @{
+constexpr char buttonRoleFirst[] = "mainWindow.navigation.button.first";   ///< The top row.
+constexpr char buttonRoleMiddle[] = "mainWindow.navigation.button.middle"; ///< A row between.
+constexpr char buttonRoleLast[] = "mainWindow.navigation.button.last";     ///< The bottom row.
+constexpr char buttonRoleSingle[] = "mainWindow.navigation.button.single"; ///< The only row.
+/// @}
+
+/// \name Roles of the placeholder
+/// The placeholder is the empty row that stands where a dragged button will land. It carries
+/// NavigationPaneStyle::placeholderRole until it is first placed, then the role of its row.
+/// @{
+constexpr char placeholderRole[] = "navigation.frame.button";              ///< Not yet placed.
+constexpr char placeholderRoleFirst[] = "navigation.frame.button.first";   ///< The top row.
+constexpr char placeholderRoleMiddle[] = "navigation.frame.button.middle"; ///< A row between.
+constexpr char placeholderRoleLast[] = "navigation.frame.button.last";     ///< The bottom row.
+constexpr char placeholderRoleSingle[] = "navigation.frame.button.single"; ///< The only row.
+/// @}
+
+/// \brief The role of the frame that carries the view buttons and the placeholder.
+constexpr char frameHostRole[] = "navigation.frame.host";
+
+/// \brief The theme role, in #themeRoleProperty, of the pane's button area, the frame around
+/// the frame host.
+constexpr char paneThemeRole[] = "mainWindow.navigation.pane";
+
+} // namespace NavigationPaneStyle
+
+#endif // NAVIGATIONPANESTYLE_H
