@@ -18,6 +18,7 @@
 #include "FindButton.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
+#include "NavigationPaneStyle.h"
 #include "SettingsSandbox.h"
 #include "SidebarPalette.h"
 
@@ -427,20 +428,28 @@ void tst_HostWindow::filterPlaceholderIsReadableOnThePane()
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
 }
 
-// The host style draws a lock at the right end of the drag-locked row, and only there.
+// The pane marks the drag-locked row for the style, and the host style draws a lock at the
+// right end of a marked row: the pixels that the mark changes, whatever the font.
 void tst_HostWindow::dragLockedRowCarriesALock()
 {
     showWindow();
-    const QImage image = window->grab().toImage();
     for (const CHostWindow::SampleView &view : CHostWindow::sampleViews()) {
-        const QPushButton *row = button(view.label);
-        const QRect rect(row->mapTo(window, QPoint()), row->size());
-        const QRect end(rect.right() - rect.height() + 1, rect.top(), rect.height(), rect.height());
-        const int marks = textPixels(image, end.adjusted(4, 4, -4, -4));
-        if (view.dragLocked)
-            QVERIFY2(marks > 10, qPrintable(view.label));
-        else
-            QVERIFY2(marks == 0, qPrintable(view.label));
+        QPushButton *row = button(view.label);
+        QCOMPARE(row->property(NavigationPaneStyle::dragLockedProperty).toBool(), view.dragLocked);
+
+        row->setProperty(NavigationPaneStyle::dragLockedProperty, true);
+        const QImage marked = row->grab().toImage();
+        row->setProperty(NavigationPaneStyle::dragLockedProperty, QVariant());
+        const QImage unmarked = row->grab().toImage();
+        row->setProperty(NavigationPaneStyle::dragLockedProperty, view.dragLocked ? QVariant(true) : QVariant());
+
+        const QRect end(row->width() - row->height(), 0, row->height(), row->height());
+        int lockPixels = 0;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = end.left(); x < marked.width(); ++x)
+                lockPixels += marked.pixel(x, y) != unmarked.pixel(x, y) ? 1 : 0;
+        }
+        QVERIFY2(lockPixels > 10, qPrintable(view.label));
     }
 }
 
