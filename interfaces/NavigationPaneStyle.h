@@ -32,7 +32,10 @@ constexpr QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_C
 /// as the widget. Its QStyleHintReturn argument is in truth the address of a `QStyle` pointer,
 /// which a style that knows the hint sets with setButtonStyle(). The pane then draws
 /// QStyle::CE_PushButton with the style found there, or with the application style when the
-/// pointer stays null.
+/// pointer stays null. The option is a push button's own: the button with the keyboard focus
+/// has QStyle::State_HasFocus, and QStyle::State_KeyboardFocusChange while the window shows
+/// the focus; a style that paints the buttons shows it then, so that the pane can be used from
+/// the keyboard (the demo host's style rings the row).
 constexpr QStyle::StyleHint buttonStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 20);
 
 /// \brief Answers #buttonStyleHint: hands the pane the style that paints its view buttons.
