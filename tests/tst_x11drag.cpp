@@ -5,6 +5,7 @@
 // with-xvfb.sh, run twice, starts both.
 #include <QScopeGuard>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -106,6 +107,19 @@ QPoint push(XServerInput &server, int dx, int dy)
     for (int step = 0; step < mouseSteps; ++step)
         server.moveBy(dx / mouseSteps, dy / mouseSteps);
     return server.pointer();
+}
+
+// Whether Qt's drag has seen the pointer at global, which the server reports before Qt reads
+// it: the placeholder stands in the row under the pointer, where there is one.
+bool placeholderCaughtUp(ViewColumn &column, const QPoint &global)
+{
+    const QPoint local = column.frame()->mapFromGlobal(global);
+    if (column.rows().placeholder()->geometry().contains(local))
+        return true;
+    const QList<CContentBtn *> buttons = column.frame()->findChildren<CContentBtn *>();
+    return std::none_of(buttons.begin(), buttons.end(), [&](const CContentBtn *button) {
+        return button->isVisible() && button->geometry().contains(local);
+    });
 }
 
 }
@@ -265,8 +279,9 @@ void tst_X11Drag::pointerComesBackInside()
     const QList<Gesture> list = gestures(Motion(motion), allowed);
     for (const Gesture &gesture : list) {
         input.then([=] { gesture.move(*x); })
-            .when(QStringLiteral("the pointer settled at %1, %2").arg(gesture.settled.x()).arg(gesture.settled.y()),
-                  [=] { return x->pointer() == gesture.settled; });
+            .when(QStringLiteral("the pointer settled at %1, %2, the placeholder under it")
+                      .arg(gesture.settled.x()).arg(gesture.settled.y()),
+                  [=, &column] { return x->pointer() == gesture.settled && placeholderCaughtUp(column, gesture.settled); });
     }
     input.then([&] {
         rowsAtTheEnd = column.rows().topFirst();
