@@ -733,8 +733,14 @@ void HostCallDriver::checkControlIds()
 
 bool HostCallDriver::settle(const std::function<bool()> &condition)
 {
-    if (setup.delivery == Delivery::EventLoop)
-        return QTest::qWaitFor(condition);
+    // As QTRY_VERIFY waits: a look, one pass of the event loop, which is all that most
+    // conditions need, and another look before the first pause, which qWaitFor makes sooner.
+    if (setup.delivery == Delivery::EventLoop) {
+        if (condition())
+            return true;
+        QTest::qWait(0);
+        return condition() || QTest::qWaitFor(condition);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return condition();
