@@ -1,9 +1,9 @@
 // Fuzz target: the host's calls. Every input is decoded into a sequence of calls on the loaded
 // pane, through the five interfaces and the plug-in object's public slots, with the host's
 // reactions from its slots for the pane's signals, each checked against the reference model
-// of the pane as the model-based test checks it: answers, emissions, buttons and their rows,
-// the view order, the store, the hosted controls; at the end, the file. How the bytes decode
-// is described in HostCallsRun.cpp.
+// of the pane by the model-based test's driver (tests/support/HostCallDriver): answers,
+// emissions, buttons and their rows, the view order, the store, the hosted controls; at the
+// end, the file. How the bytes decode is described in HostCallsRun.cpp.
 #include <cstddef>
 #include <cstdint>
 

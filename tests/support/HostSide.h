@@ -1,5 +1,5 @@
-#ifndef FUZZHOST_H
-#define FUZZHOST_H
+#ifndef HOSTSIDE_H
+#define HOSTSIDE_H
 
 #include <QIcon>
 #include <QList>
@@ -14,7 +14,7 @@
 // The host application's object on the other side of the plug-in object's connections: it
 // emits what a host emits to the pane's public slots, and hands the pane's signals, from its
 // own slots, to a reaction that may call back into the pane.
-class FuzzHost : public QObject
+class HostSide : public QObject
 {
     Q_OBJECT
 
@@ -34,11 +34,7 @@ public slots:
     void onButtonsSelected(QUuid) { react(ButtonsSelected); }
 
 private:
-    void react(PaneSignal paneSignal)
-    {
-        if (reaction)
-            reaction(paneSignal);
-    }
+    void react(PaneSignal paneSignal);
 };
 
-#endif // FUZZHOST_H
+#endif // HOSTSIDE_H

@@ -1,0 +1,3 @@
+#include "HostCallChooser.h"
+
+HostCallChooser::~HostCallChooser() = default;

@@ -1,0 +1,3 @@
+#include "HostCallFailureSink.h"
+
+HostCallFailureSink::~HostCallFailureSink() = default;

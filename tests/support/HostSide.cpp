@@ -1,0 +1,7 @@
+#include "HostSide.h"
+
+void HostSide::react(PaneSignal paneSignal)
+{
+    if (reaction)
+        reaction(paneSignal);
+}
