@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "FuzzEnvironment.h"
+#include "IdTexts.h"
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
@@ -39,23 +40,15 @@
 using namespace ModelVocabulary;
 
 namespace {
-const QString pluginGroup = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}");
-const QString countKey = QStringLiteral("viewsInPrimaryNavigator");
-const QString orderKey = QStringLiteral("viewOrder");
+const QString pluginGroup = QLatin1String(PaneModel::pluginGroup);
+const QString countKey = QLatin1String(PaneModel::primaryCountKey);
+const QString orderKey = QLatin1String(PaneModel::viewOrderKey);
 const int rowHeight = 22;
 
 QList<QUuid> sorted(QList<QUuid> ids)
 {
     std::sort(ids.begin(), ids.end());
     return ids;
-}
-
-QStringList texts(const QList<QUuid> &ids)
-{
-    QStringList result;
-    for (const QUuid &id : ids)
-        result.append(id.toString());
-    return result;
 }
 
 // The entries of a settings file, by key as QSettings looks it up: a key of the file with

@@ -3,7 +3,6 @@
 
 #include <QLayout>
 #include <QList>
-#include <QSet>
 #include <QUuid>
 
 class CContentBtn;

@@ -83,6 +83,8 @@ bool holdPointer()
 {
     if (confinedRect.isEmpty() || !canMovePointer())
         return false;
+    // Where the pointer is now, not where a drag event saw it: events lag behind the pointer,
+    // and a stale position would pull the pointer back along its own path.
     const QPoint pos = QCursor::pos();
     if (confinedRect.contains(pos))
         return false;

@@ -11,6 +11,7 @@
 #include "CNavigator.h"
 #include "CNavigatorHost.h"
 #include "CNavigatorFrame.h"
+#include "IdTexts.h"
 #include "RealInput.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
@@ -291,8 +292,7 @@ void tst_Accessibility::tabsComeInTheOrderShown()
     if (reorder == Reorder::PhoneSwitch) {
         QSettings settings;
         settings.setValue(QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}/%1/viewOrder").arg(secondPhone),
-                          QStringList{viewId(QStringLiteral("C")).toString(), viewId(QStringLiteral("D")).toString(),
-                                      viewId(QStringLiteral("A")).toString(), viewId(QStringLiteral("B")).toString()});
+                          texts(viewIds(rows("C D A B"))));
     }
     Pane pane;
     QVERIFY(pane.show());

@@ -25,7 +25,7 @@
 using namespace ModelVocabulary;
 
 namespace {
-const QString pluginGroup = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}");
+const QString pluginGroup = QLatin1String(PaneModel::pluginGroup);
 const int rowHeight = 22;
 // The host's window is 400 by 700: at most twelve views fit.
 const int mostViews = 12;

@@ -7,8 +7,6 @@
 #include "IdTexts.h"
 
 namespace {
-const char primaryCountKey[] = "viewsInPrimaryNavigator";
-const char viewOrderKey[] = "viewOrder";
 const int fullMode = 0;
 const int minimizedMode = 1;
 }

@@ -39,6 +39,11 @@ public:
         bool shown = false;
     };
 
+    // The store as the pane keeps it: one group named after the plug-in id, the pane's count in
+    // it, and each phone's count and order in a group of the phone's inside that.
+    static constexpr char pluginGroup[] = "{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}";
+    static constexpr char primaryCountKey[] = "viewsInPrimaryNavigator";
+    static constexpr char viewOrderKey[] = "viewOrder";
     static QString phoneKey(const QString &phone, const QString &key);
 
     Stage stage() const { return currentStage; }
