@@ -14,6 +14,27 @@ void CAccessibleTabList::announceReorder(CNavigatorFrame *frame)
     QAccessible::updateAccessibility(&reorder);
 }
 
+void CAccessibleTabList::announceMove(CNavigatorFrame *frame, CContentBtn *button)
+{
+    Q_UNUSED(frame);
+    if (button->hasFocus()) {
+        QAccessibleEvent focus(button, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// The pane widget holds the navigator host, which holds the frame.
+QString CAccessibleTabList::text(QAccessible::Text type) const
+{
+    if (type != QAccessible::Name)
+        return QAccessibleWidget::text(type);
+    const QWidget *navigatorHost = frame()->parentWidget();
+    const QWidget *paneWidget = navigatorHost ? navigatorHost->parentWidget() : nullptr;
+    if (paneWidget && !paneWidget->accessibleName().isEmpty())
+        return paneWidget->accessibleName();
+    return QStringLiteral("Views");
+}
+
 int CAccessibleTabList::childCount() const
 {
     return int(frame()->buttons().size());

@@ -3,10 +3,12 @@
 
 #include <QAccessibleWidget>
 
+class CContentBtn;
 class CNavigatorFrame;
 
 // What assistive technology sees of the button area: a tab list whose children are its view
-// buttons in the order shown, top first, whatever order they were made in.
+// buttons in the order shown, top first, whatever order they were made in. It is named as the
+// host named the pane widget, "Views" otherwise.
 class CAccessibleTabList : public QAccessibleWidget
 {
 public:
@@ -14,6 +16,10 @@ public:
 
     // Tells assistive technology that the frame's buttons changed places.
     static void announceReorder(CNavigatorFrame *frame);
+    // Tells assistive technology that the user moved this button to another row.
+    static void announceMove(CNavigatorFrame *frame, CContentBtn *button);
+
+    QString text(QAccessible::Text type) const override;
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;

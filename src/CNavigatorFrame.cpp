@@ -1,6 +1,7 @@
 #include "CNavigatorFrame.h"
 
 #include <QDragEnterEvent>
+#include <QFocusEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QWidgetItem>
@@ -35,6 +36,9 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     setFrameStyle(QFrame::StyledPanel);
     setProperty(NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
     setContentsMargins(0, 0, 0, 0);
+    // The button area is one stop in the window's Tab chain, as a tab bar is: the frame takes
+    // Tab and hands the focus on to a button, and no button takes it from Tab or a click.
+    setFocusPolicy(Qt::TabFocus);
     host = qobject_cast<CNavigatorHost *>(parent);
 
     frameLayout = new CFrameLayout(this, 0, -1);
@@ -148,6 +152,56 @@ void CNavigatorFrame::startDrag(CContentBtn *button)
         host->onViewOrderChanged();
 }
 
+bool CNavigatorFrame::actOnRows(CContentBtn *from, RowAction action)
+{
+    switch (action) {
+    case MoveRowUp:
+    case MoveRowDown:
+        return moveButtonOneRow(from, action == MoveRowUp);
+    default:
+        return focusRow(from, action);
+    }
+}
+
+CContentBtn *CNavigatorFrame::tabStop() const
+{
+    const QList<CContentBtn *> shown = frameLayout ? frameLayout->buttons(CFrameLayout::VisibleButtons)
+                                                   : QList<CContentBtn *>();
+    for (CContentBtn *button : shown) {
+        if (button->isSelected())
+            return button;
+    }
+    return shown.isEmpty() ? nullptr : shown.first();
+}
+
+// Tab from a row goes on from the frame, past all the rows, as if the area were one widget.
+bool CNavigatorFrame::focusNextPrevChild(bool next)
+{
+    QWidget *focused = window()->focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return QFrame::focusNextPrevChild(next);
+    for (QWidget *widget = next ? nextInFocusChain() : previousInFocusChain(); widget != this;
+         widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
+        if (!isAncestorOf(widget) && widget->window() == window() && (widget->focusPolicy() & Qt::TabFocus)
+            && widget->isVisible() && widget->isEnabled()) {
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Only Tab and Shift+Tab bring the focus on to a button: the frame also holds the focus of a
+// button hidden by a drag.
+void CNavigatorFrame::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+        return;
+    if (CContentBtn *button = tabStop())
+        button->setFocus(event->reason());
+}
+
 bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
 {
     if (!canDrag(button))
@@ -160,6 +214,7 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
     for (int i = from + step; QLayoutItem *item = frameLayout->itemAt(i); i += step) {
         if (item->widget() && item->widget()->isVisible()) {
             moveButtonIntoRow(frameLayout->itemAt(from), item);
+            CAccessibleTabList::announceMove(this, button);
             // The host may take the pane down from its slot for the new order.
             if (host)
                 host->onViewOrderChanged();
@@ -169,19 +224,35 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
     return false;
 }
 
-bool CNavigatorFrame::focusEndRow(CContentBtn *from, bool top)
+bool CNavigatorFrame::focusRow(CContentBtn *from, RowAction action)
 {
     const QList<CContentBtn *> shown = frameLayout ? frameLayout->buttons(CFrameLayout::VisibleButtons)
                                                    : QList<CContentBtn *>();
-    if (shown.isEmpty())
+    const int index = int(shown.indexOf(from));
+    int target = -1;
+    switch (action) {
+    case FocusPreviousRow:
+        target = index - 1;
+        break;
+    case FocusNextRow:
+        target = index == -1 ? -1 : index + 1;
+        break;
+    case FocusTopRow:
+        target = 0;
+        break;
+    case FocusBottomRow:
+        target = int(shown.size()) - 1;
+        break;
+    default:
+        break;
+    }
+    if (target < 0 || target >= shown.size() || shown.at(target) == from)
         return false;
-    CContentBtn *to = top ? shown.first() : shown.last();
-    if (to == from)
-        return false;
+    CContentBtn *to = shown.at(target);
     // As the arrow keys do in an exclusive group: the view follows the focus when the button
-    // left was the selected one.
+    // left was the checked one. The click comes last: its receivers may delete both buttons.
     const bool viewFollows = from->isChecked();
-    to->setFocus(top ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    to->setFocus(target < index ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     if (viewFollows)
         to->click();
     return true;

@@ -146,9 +146,8 @@ QList<QUuid> PaneModel::viewOrder() const
 }
 
 // The buttons' check states form one auto-exclusive group: checking a button unchecks the
-// one checked before, and the checked button of a group cannot be unchecked by itself. So the
-// last button carrying the id ends up checked, and an id no button carries changes nothing;
-// but a button alone in the pane forms no group, and unchecking it works.
+// one checked before. So the last button carrying the id ends up checked, and after an id no
+// button carries none is.
 void PaneModel::viewSelected(const QUuid &id)
 {
     if (hasContainer()) {
@@ -160,11 +159,10 @@ void PaneModel::viewSelected(const QUuid &id)
             allControls[current].shown = true;
     }
     if (hasPane()) {
+        checkedSerial = 0;
         for (int serial : std::as_const(registry)) {
             if (buttons.value(serial).id == id)
                 checkedSerial = serial;
-            else if (serial == checkedSerial && registry.size() == 1)
-                checkedSerial = 0;
         }
     }
     selectionEmissions.append(id);
