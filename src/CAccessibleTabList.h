@@ -16,8 +16,8 @@ public:
 
     // Tells assistive technology that the frame's buttons changed places.
     static void announceReorder(CNavigatorFrame *frame);
-    // Tells assistive technology that the user moved this button to another row.
-    static void announceMove(CNavigatorFrame *frame, CContentBtn *button);
+    // Tells assistive technology that the user moved this focused button to another row.
+    static void announceMove(CContentBtn *button);
 
     QString text(QAccessible::Text type) const override;
 

@@ -214,7 +214,7 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
     for (int i = from + step; QLayoutItem *item = frameLayout->itemAt(i); i += step) {
         if (item->widget() && item->widget()->isVisible()) {
             moveButtonIntoRow(frameLayout->itemAt(from), item);
-            CAccessibleTabList::announceMove(this, button);
+            CAccessibleTabList::announceMove(button);
             // The host may take the pane down from its slot for the new order.
             if (host)
                 host->onViewOrderChanged();
