@@ -14,14 +14,14 @@ demo_packages=(
 )
 
 # The tests add the Qt 5 build, Qt's private headers (the accessibility test, and the cursor
-# fence on Qt 5), the X server drag test, the AT-SPI check, Wayland (weston nested in Xvfb),
+# fence on Qt 5), the X server drag test, the AT-SPI checks with a screen reader, Wayland (weston nested in Xvfb),
 # the Windows build check and the Windows fence under Wine (64-bit only), the benchmarks, the
 # fuzzers, the API reference and the Debian packages.
 test_packages=(
     qtbase5-dev
     qt6-base-private-dev qtbase5-private-dev
     libxtst-dev xvfb xauth
-    dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon at-spi2-core python3-pyatspi orca
     weston qt6-wayland
     g++-mingw-w64-i686
     g++-mingw-w64-x86-64 wine wine64
