@@ -12,6 +12,7 @@
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "StyleProperty.h"
 #include "Trace.h"
 
 namespace {
@@ -34,7 +35,7 @@ void CContentBtn::setDragLocked(bool locked)
 {
     dragLocked = locked;
     // Unlocked buttons carry no property, so that the many pay nothing for the few.
-    setProperty(NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
+    StyleProperty::set(this, NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
 }
 
 void CContentBtn::setSelected(bool on)
