@@ -70,6 +70,23 @@ QColor over(const QColor &top, const QColor &bottom)
                             top.blueF() * alpha + bottom.blueF() * (1 - alpha));
 }
 
+// The picture that the host executable takes of its window, run offscreen with its settings in
+// folder and these arguments more; null when the host fails.
+QImage hostScreenshot(const QTemporaryDir &folder, const QStringList &arguments = {})
+{
+    const QString picture = folder.filePath(QStringLiteral("host.png"));
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE),
+               QStringList{QStringLiteral("--settings-dir"), folder.path(), QStringLiteral("--screenshot"), picture}
+                   + arguments);
+    if (!host.waitForFinished(30000) || host.exitStatus() != QProcess::NormalExit || host.exitCode() != 0)
+        return QImage();
+    return QImage(picture);
+}
+
 enum class Closing { CloseButton, QuitShortcut };
 }
 Q_DECLARE_METATYPE(Closing)
@@ -84,6 +101,7 @@ private slots:
 
     void paneStandsInTheLeftColumn();
     void screenshotShowsOneLabelledRowPerView();
+    void styleSheetOptionThemesThePane();
     void viewAddedWhileShownGetsARow();
     void hostedControlComesWithItsView();
     void clickSwitchesTheViewAndChecksTheButton();
@@ -179,17 +197,7 @@ void tst_HostWindow::screenshotShowsOneLabelledRowPerView()
     window = nullptr;
 
     QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("host.png"));
-    QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    host.setProcessEnvironment(environment);
-    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE),
-               {QStringLiteral("--settings-dir"), folder.path(), QStringLiteral("--screenshot"), picture});
-    QVERIFY(host.waitForFinished(30000));
-    QCOMPARE(host.exitCode(), 0);
-
-    const QImage image(picture);
+    const QImage image = hostScreenshot(folder);
     QCOMPARE(image.size(), windowSize);
     for (const QRect &row : rows) {
         // The label stands right of the icon; an empty row has no light pixels there.
@@ -199,6 +207,28 @@ void tst_HostWindow::screenshotShowsOneLabelledRowPerView()
     // The checked row, the first view, carries the accent bar at its left edge.
     QCOMPARE(image.pixelColor(rows.first().left() + 1, rows.first().center().y()), SidebarPalette::accent);
     QVERIFY(image.pixelColor(rows.last().left() + 1, rows.last().center().y()) != SidebarPalette::accent);
+}
+
+// A style sheet given to the host themes the pane's rows by their roles from the first picture
+// on: here the bottom row alone, in a colour of its own.
+void tst_HostWindow::styleSheetOptionThemesThePane()
+{
+    QTemporaryDir folder;
+    QFile sheet(folder.filePath(QStringLiteral("pane.qss")));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write("QPushButton[com_varda_qstyleRole=\"mainWindow.navigation.button.last\"]"
+                " { background: #00ff00; border: none; }");
+    sheet.close();
+
+    const QImage image = hostScreenshot(folder, {QStringLiteral("--stylesheet"), sheet.fileName()});
+    QVERIFY(!image.isNull());
+    int themed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            themed += image.pixelColor(x, y) == QColor(0x00, 0xff, 0x00) ? 1 : 0;
+    }
+    // Most of one row of about 130 by 22 pixels, and no more than one.
+    QVERIFY2(themed > 1000 && themed < 130 * 30, qPrintable(QString::number(themed)));
 }
 
 void tst_HostWindow::viewAddedWhileShownGetsARow()
