@@ -87,6 +87,40 @@ QImage hostScreenshot(const QTemporaryDir &folder, const QStringList &arguments 
     return QImage(picture);
 }
 
+// The mean column of the pixels in image that are drawn in color, give or take; -1 for none.
+int meanColumnOf(const QImage &image, const QColor &color)
+{
+    qint64 sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - color.red()) < 8 && qAbs(pixel.green() - color.green()) < 8
+                && qAbs(pixel.blue() - color.blue()) < 8) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    return count ? int(sum / count) : -1;
+}
+
+// The mean column of the pixels that differ between two pictures of one size; -1 for none.
+int meanChangedColumn(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    return count ? int(sum / count) : -1;
+}
+
 enum class Closing { CloseButton, QuitShortcut };
 }
 Q_DECLARE_METATYPE(Closing)
@@ -113,6 +147,8 @@ private slots:
     void closingTakesThePaneDown();
     void filterPlaceholderIsReadableOnThePane();
     void dragLockedRowCarriesALock();
+    void rowsMirrorRightToLeft_data();
+    void rowsMirrorRightToLeft();
     void missingPluginIsReported();
 
 private:
@@ -134,6 +170,7 @@ void tst_HostWindow::cleanup()
 {
     delete window;
     window = nullptr;
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void tst_HostWindow::showWindow()
@@ -480,6 +517,55 @@ void tst_HostWindow::dragLockedRowCarriesALock()
                 lockPixels += marked.pixel(x, y) != unmarked.pixel(x, y) ? 1 : 0;
         }
         QVERIFY2(lockPixels > 10, qPrintable(view.label));
+    }
+}
+
+void tst_HostWindow::rowsMirrorRightToLeft_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    QTest::newRow("left-to-right") << Qt::LeftToRight;
+    QTest::newRow("right-to-left") << Qt::RightToLeft;
+}
+
+// The icon and the accent bar of a row stand at its leading end, the lock of a drag-locked row
+// at its trailing end: left to right, the left and the right; right to left, mirrored.
+void tst_HostWindow::rowsMirrorRightToLeft()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    showWindow();
+    const bool mirrored = direction == Qt::RightToLeft;
+    // Where a column of a row stands: 0 at the leading end, 1 at the trailing end.
+    auto along = [mirrored](int x, int width) {
+        const double at = double(x) / (width - 1);
+        return mirrored ? 1 - at : at;
+    };
+
+    const CHostWindow::SampleView first = CHostWindow::sampleViews().first();
+    QPushButton *selected = button(first.label);
+    QVERIFY(selected->isChecked());
+    const QImage row = selected->grab().toImage();
+    const int width = row.width();
+    const int leadingEdge = mirrored ? width - 2 : 1;
+    const int trailingEdge = mirrored ? 1 : width - 2;
+    QCOMPARE(row.pixelColor(leadingEdge, row.height() / 2), SidebarPalette::accent);
+    QVERIFY(row.pixelColor(trailingEdge, row.height() / 2) != SidebarPalette::accent);
+    const int icon = meanColumnOf(row, first.color);
+    QVERIFY(icon != -1);
+    QVERIFY2(along(icon, width) < 0.25, qPrintable(QString::number(icon)));
+
+    for (const CHostWindow::SampleView &view : CHostWindow::sampleViews()) {
+        if (!view.dragLocked)
+            continue;
+        QPushButton *locked = button(view.label);
+        const QImage marked = locked->grab().toImage();
+        locked->setProperty(NavigationPaneStyle::dragLockedProperty, QVariant());
+        const QImage unmarked = locked->grab().toImage();
+        locked->setProperty(NavigationPaneStyle::dragLockedProperty, true);
+        const int lock = meanChangedColumn(marked, unmarked);
+        QVERIFY(lock != -1);
+        QVERIFY2(along(lock, locked->width()) > 0.85, qPrintable(QString::number(lock)));
     }
 }
 
