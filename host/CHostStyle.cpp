@@ -74,8 +74,8 @@ void CHostStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         // The empty slot where a dragged row will land.
         QPen pen(SidebarPalette::placeholder, 1.5, Qt::DashLine);
         painter->setPen(pen);
-        painter->setBrush(QColor(SidebarPalette::accent.red(), SidebarPalette::accent.green(),
-                                 SidebarPalette::accent.blue(), 48));
+        painter->setBrush(QColor(SidebarPalette::rowSelected.red(), SidebarPalette::rowSelected.green(),
+                                 SidebarPalette::rowSelected.blue(), 48));
         painter->drawRoundedRect(rect.adjusted(1, 1, -1, -1), 6, 6);
     } else {
         painter->restore();

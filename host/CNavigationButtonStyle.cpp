@@ -85,8 +85,11 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
     QColor fill = SidebarPalette::row;
     if (pressed)
         fill = SidebarPalette::accentPressed;
-    else if (checked || hovered)
+    else if (checked)
+        fill = SidebarPalette::rowSelected;
+    else if (hovered)
         fill = SidebarPalette::rowHovered;
+    const QColor textColor = fill == SidebarPalette::rowSelected ? SidebarPalette::selectedText : SidebarPalette::text;
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -113,7 +116,7 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
     if (widget && widget->property(NavigationPaneStyle::dragLockedProperty).toBool()) {
         const QRect lock(content.right() + 1 - lockWidth, content.center().y() + 1 - lockHeight / 2,
                          lockWidth, lockHeight);
-        drawLock(painter, visualRect(direction, button->rect, lock), checked ? SidebarPalette::checkedText : SidebarPalette::text);
+        drawLock(painter, visualRect(direction, button->rect, lock), textColor);
         content.setRight(lock.left() - padding);
     }
     QRect iconRect(QPoint(), iconSize);
@@ -130,7 +133,7 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         QFont font = painter->font();
         font.setBold(checked);
         painter->setFont(font);
-        painter->setPen(checked ? SidebarPalette::checkedText : SidebarPalette::text);
+        painter->setPen(textColor);
         const QRect textRect = content.adjusted(iconSize.width() + padding, 0, 0, 0);
         const QString label = QFontMetrics(font).elidedText(button->text, Qt::ElideRight, textRect.width());
         painter->drawText(visualRect(direction, button->rect, textRect),

@@ -23,14 +23,14 @@
 #include "SidebarPalette.h"
 
 namespace {
-// Pixels in rect that are drawn in one of the sidebar's text colours, give or take.
-int textPixels(const QImage &image, const QRect &rect)
+// Pixels in rect that are drawn in the text colour, give or take.
+int textPixels(const QImage &image, const QRect &rect, const QColor &text)
 {
     int count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel.lightness() > 190 && pixel.saturation() < 40)
+            if (qAbs(pixel.red() - text.red()) + qAbs(pixel.green() - text.green()) + qAbs(pixel.blue() - text.blue()) < 60)
                 ++count;
         }
     }
@@ -147,6 +147,8 @@ private slots:
     void closingTakesThePaneDown();
     void filterPlaceholderIsReadableOnThePane();
     void dragLockedRowCarriesALock();
+    void sidebarStatesStandApart_data();
+    void sidebarStatesStandApart();
     void rowsMirrorRightToLeft_data();
     void rowsMirrorRightToLeft();
     void missingPluginIsReported();
@@ -237,9 +239,11 @@ void tst_HostWindow::screenshotShowsOneLabelledRowPerView()
     const QImage image = hostScreenshot(folder);
     QCOMPARE(image.size(), windowSize);
     for (const QRect &row : rows) {
-        // The label stands right of the icon; an empty row has no light pixels there.
+        // The label stands right of the icon, dark on the selected first row, light on others;
+        // an empty row has no pixels of the text colour there.
         const QRect label = row.adjusted(row.height(), 4, -4, -4);
-        QVERIFY2(textPixels(image, label) > 20, qPrintable(QStringLiteral("no label in row at y=%1").arg(row.top())));
+        const QColor text = row == rows.first() ? SidebarPalette::selectedText : SidebarPalette::text;
+        QVERIFY2(textPixels(image, label, text) > 20, qPrintable(QStringLiteral("no label in row at y=%1").arg(row.top())));
     }
     // The checked row, the first view, carries the accent bar at its left edge.
     QCOMPARE(image.pixelColor(rows.first().left() + 1, rows.first().center().y()), SidebarPalette::accent);
@@ -518,6 +522,58 @@ void tst_HostWindow::dragLockedRowCarriesALock()
         }
         QVERIFY2(lockPixels > 10, qPrintable(view.label));
     }
+}
+
+void tst_HostWindow::sidebarStatesStandApart_data()
+{
+    QTest::addColumn<QString>("foreground");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<double>("minimum");
+
+    // Marks of a control's state: 3:1 (WCAG 2.1, 1.4.11); text: 4.5:1 (1.4.3).
+    QTest::newRow("selected-row-on-row") << "selected" << "row" << 3.0;
+    QTest::newRow("accent-bar-on-selected-row") << "bar" << "selected" << 3.0;
+    QTest::newRow("focus-ring-on-row") << "focusRing" << "row" << 3.0;
+    QTest::newRow("focus-ring-on-hovered-row") << "focusRing" << "hovered" << 3.0;
+    QTest::newRow("focus-ring-on-selected-row") << "focusRing" << "selected" << 3.0;
+    QTest::newRow("text-on-row") << "text" << "row" << 4.5;
+    QTest::newRow("text-on-hovered-row") << "text" << "hovered" << 4.5;
+    QTest::newRow("text-on-selected-row") << "selectedText" << "selected" << 4.5;
+    // Hovering a row must not look like selecting it.
+    QTest::newRow("hovered-row-apart-from-selected") << "hovered" << "selected" << 2.0;
+}
+
+// The fills and the accent bar as the host style paints them, the rest from its palette.
+void tst_HostWindow::sidebarStatesStandApart()
+{
+    QFETCH(QString, foreground);
+    QFETCH(QString, background);
+    QFETCH(double, minimum);
+
+    showWindow();
+    const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
+    QPushButton *selected = button(views.at(0).label);
+    QPushButton *other = button(views.at(1).label);
+    QVERIFY(selected->isChecked() && !other->isChecked());
+    // Mid-height at the trailing end, clear of the icon, the label and the bar.
+    const auto fillOf = [](QWidget *row) {
+        return row->grab().toImage().pixelColor(row->width() - 4, row->height() / 2);
+    };
+    QHash<QString, QColor> colors;
+    colors.insert(QStringLiteral("row"), fillOf(other));
+    colors.insert(QStringLiteral("selected"), fillOf(selected));
+    colors.insert(QStringLiteral("bar"), selected->grab().toImage().pixelColor(1, selected->height() / 2));
+    other->setAttribute(Qt::WA_UnderMouse, true);
+    colors.insert(QStringLiteral("hovered"), fillOf(other));
+    other->setAttribute(Qt::WA_UnderMouse, false);
+    colors.insert(QStringLiteral("text"), SidebarPalette::text);
+    colors.insert(QStringLiteral("selectedText"), SidebarPalette::selectedText);
+    colors.insert(QStringLiteral("focusRing"), SidebarPalette::focusRing);
+
+    const double ratio = contrast(colors.value(foreground), colors.value(background));
+    QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(colors.value(foreground).name(),
+                                                                              colors.value(background).name())
+                                              .arg(ratio, 0, 'f', 2)));
 }
 
 void tst_HostWindow::rowsMirrorRightToLeft_data()
