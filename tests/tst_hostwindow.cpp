@@ -3,6 +3,7 @@
 // quit shortcut, the marks of the sidebar.
 #include <QAccessible>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -142,6 +143,8 @@ private slots:
     void eachPhoneKeepsItsOrder();
     void keyboardAloneChoosesAndReordersTheViews();
     void regionsHaveAccessibleNames();
+    void tabChainFollowsTheScreen_data();
+    void tabChainFollowsTheScreen();
     void logShowsLinesInTheOrderTheyHappened();
     void closingTakesThePaneDown_data();
     void closingTakesThePaneDown();
@@ -437,6 +440,58 @@ void tst_HostWindow::regionsHaveAccessibleNames()
 }
 
 // A click's trace lines come before the host's signal lines that they caused.
+void tst_HostWindow::tabChainFollowsTheScreen_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("chain");
+
+    const QStringList toolbar{QStringLiteral("Phone"), QStringLiteral("Let me reorder the views"),
+                              QStringLiteral("Reset order")};
+    const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
+    // The pane is one stop, its selected row; a view's control follows its row.
+    QTest::newRow("messages") << 0 << toolbar + QStringList{views.at(0).label, QStringLiteral("Log")};
+    QTest::newRow("contacts-with-its-filter")
+        << 1 << toolbar + QStringList{views.at(1).label, QStringLiteral("Filter contacts"),
+                                      QStringLiteral("Contact list"), QStringLiteral("Log")};
+    QTest::newRow("photos") << 3 << toolbar + QStringList{views.at(3).label, QStringLiteral("Dropped items"),
+                                                          QStringLiteral("Log")};
+}
+
+// Tab goes through the window as it reads: the toolbar, the pane, the view's own widgets, the
+// log, and back to the start.
+void tst_HostWindow::tabChainFollowsTheScreen()
+{
+    QFETCH(int, view);
+    QFETCH(QStringList, chain);
+
+    QSettings().clear();
+    showWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    button(CHostWindow::sampleViews().at(view).label)->click();
+    const auto nameOf = [](QWidget *widget) {
+        if (!widget)
+            return QString();
+        const QString name = widget->accessibleName();
+        if (!name.isEmpty())
+            return name;
+        if (auto *field = qobject_cast<QLineEdit *>(widget))
+            return field->placeholderText();
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        return button ? button->text() : QString::fromLatin1(widget->metaObject()->className());
+    };
+
+    window->findChild<QComboBox *>()->setFocus(Qt::TabFocusReason);
+    QStringList reached{nameOf(QApplication::focusWidget())};
+    for (int tabs = 0; tabs < 20; ++tabs) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        if (nameOf(QApplication::focusWidget()) == reached.first())
+            break;
+        reached.append(nameOf(QApplication::focusWidget()));
+    }
+    QVERIFY2(reached == chain, qPrintable(reached.join(QStringLiteral(", "))));
+}
+
 void tst_HostWindow::logShowsLinesInTheOrderTheyHappened()
 {
     showWindow();
