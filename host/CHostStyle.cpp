@@ -9,6 +9,10 @@
 #include "NavigationPaneStyle.h"
 #include "SidebarPalette.h"
 
+namespace {
+const int focusFrameWidth = 2;
+}
+
 CHostStyle::CHostStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     , buttonStyle(new CNavigationButtonStyle)
@@ -80,6 +84,16 @@ void CHostStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     } else {
         painter->restore();
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Fusion shows no focus on a plain frame, such as the log's and the lists' around the
+        // area they scroll.
+        if (option->state & State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(option->palette.color(QPalette::Highlight), focusFrameWidth));
+            painter->setBrush(Qt::NoBrush);
+            const qreal inset = focusFrameWidth / 2.0;
+            painter->drawRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
+            painter->restore();
+        }
         return;
     }
     painter->restore();

@@ -2,9 +2,12 @@
 // the phone selector keeping each phone's order, the keyboard and accessibility, the log, the
 // quit shortcut, the marks of the sidebar.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -141,10 +144,14 @@ private slots:
     void hostedControlComesWithItsView();
     void clickSwitchesTheViewAndChecksTheButton();
     void eachPhoneKeepsItsOrder();
+    void optionsLastAcrossRuns();
+    void viewsMenuRemovesAndAddsViews();
     void keyboardAloneChoosesAndReordersTheViews();
     void regionsHaveAccessibleNames();
     void tabChainFollowsTheScreen_data();
     void tabChainFollowsTheScreen();
+    void everyTabStopShowsItsFocus_data();
+    void everyTabStopShowsItsFocus();
     void logShowsLinesInTheOrderTheyHappened();
     void closingTakesThePaneDown_data();
     void closingTakesThePaneDown();
@@ -160,6 +167,9 @@ private:
     QPushButton *button(const QString &label) const;
     QList<QRect> rowsInWindow() const;
     void showWindow();
+    // Shows the window active, with the view of this sample index chosen, and the focus on
+    // the first widget of its tab chain, the phone selector.
+    bool showActiveOnView(int view);
 
     SettingsSandbox sandbox;
     CHostWindow *window = nullptr;
@@ -354,9 +364,88 @@ void tst_HostWindow::eachPhoneKeepsItsOrder()
     const QByteArray written = file.readAll();
     QVERIFY(written.contains(CHostWindow::samplePhones().first().toUtf8()));
     QVERIFY(written.contains(views.first().id.toString().toUtf8()));
+    // The host starts with the phone chosen last.
     showWindow();
     navigation = qobject_cast<IViewNavigationSetup *>(window->plugin());
+    phones = window->findChild<QComboBox *>();
+    QCOMPARE(phones->currentIndex(), 1);
+    QCOMPARE(navigation->getViewOrder(), secondPhoneOrder);
+    phones->setCurrentIndex(0);
     QCOMPARE(navigation->getViewOrder(), firstPhoneOrder);
+}
+
+// The ordering switch and the phone last chosen are as the user left them in the run before.
+void tst_HostWindow::optionsLastAcrossRuns()
+{
+    QSettings().clear();
+    showWindow();
+    auto *ordering = window->findChild<QCheckBox *>();
+    QVERIFY(ordering->isChecked());
+    ordering->setChecked(false);
+    window->findChild<QComboBox *>()->setCurrentIndex(1);
+    delete window;
+    window = nullptr;
+
+    showWindow();
+    QVERIFY(!window->findChild<QCheckBox *>()->isChecked());
+    QCOMPARE(window->findChild<QComboBox *>()->currentText(), CHostWindow::samplePhones().at(1));
+    // The pane was told as well: Alt with an arrow moves no row.
+    const QList<QUuid> order = window->interfaces().viewNavigation->getViewOrder();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    button(CHostWindow::sampleViews().first().label)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), order);
+    QSettings().clear();
+}
+
+// The Views menu lists the optional views, checked while the pane shows them: unchecking one
+// takes its row away, checking one gives it a row again, or for the first time.
+void tst_HostWindow::viewsMenuRemovesAndAddsViews()
+{
+    showWindow();
+    QMenu *menu = nullptr;
+    for (QAction *action : window->menuBar()->actions()) {
+        if (action->menu() && action->text().remove(QLatin1Char('&')) == QStringLiteral("Views"))
+            menu = action->menu();
+    }
+    QVERIFY(menu);
+    QList<CHostWindow::SampleView> optional;
+    for (const CHostWindow::SampleView &view : CHostWindow::sampleViews() + CHostWindow::extraViews()) {
+        if (view.optional)
+            optional.append(view);
+    }
+    QStringList listed;
+    for (QAction *action : menu->actions())
+        listed.append(action->text());
+    QStringList expected;
+    for (const CHostWindow::SampleView &view : std::as_const(optional))
+        expected.append(view.label);
+    QCOMPARE(listed, expected);
+
+    const auto actionFor = [menu](const QString &label) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == label)
+                return action;
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+    const auto order = [this] { return window->interfaces().viewNavigation->getViewOrder(); };
+    for (const CHostWindow::SampleView &view : std::as_const(optional)) {
+        const bool shown = order().contains(view.id);
+        QCOMPARE(actionFor(view.label)->isChecked(), shown);
+        actionFor(view.label)->trigger();
+        QCOMPARE(order().contains(view.id), !shown);
+        QCOMPARE(button(view.label) != nullptr, !shown);
+        actionFor(view.label)->trigger();
+        QCOMPARE(order().contains(view.id), shown);
+    }
+    // All of them at once: one row each.
+    for (const CHostWindow::SampleView &view : std::as_const(optional)) {
+        if (!actionFor(view.label)->isChecked())
+            actionFor(view.label)->trigger();
+    }
+    QCOMPARE(order().size(), CHostWindow::sampleViews().size() + CHostWindow::extraViews().size());
 }
 
 // Tab brings the focus to the selected view's button, and takes it on out of the pane; the
@@ -440,6 +529,21 @@ void tst_HostWindow::regionsHaveAccessibleNames()
 }
 
 // A click's trace lines come before the host's signal lines that they caused.
+bool tst_HostWindow::showActiveOnView(int view)
+{
+    QSettings().clear();
+    window = new CHostWindow(LoadedPlugin::moduleFile());
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    button(CHostWindow::sampleViews().at(view).label)->click();
+    // As the Tab key that would have brought the focus there: the window shows the focus.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    window->findChild<QComboBox *>()->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void tst_HostWindow::tabChainFollowsTheScreen_data()
 {
     QTest::addColumn<int>("view");
@@ -448,13 +552,13 @@ void tst_HostWindow::tabChainFollowsTheScreen_data()
     const QStringList toolbar{QStringLiteral("Phone"), QStringLiteral("Let me reorder the views"),
                               QStringLiteral("Reset order")};
     const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
-    // The pane is one stop, its selected row; a view's control follows its row.
-    QTest::newRow("messages") << 0 << toolbar + QStringList{views.at(0).label, QStringLiteral("Log")};
+    // The pane's rows are one stop, which the pane keeps; a view's control follows them.
+    const QString rows = QStringLiteral("rows");
+    QTest::newRow("messages") << 0 << toolbar + QStringList{rows, QStringLiteral("Log")};
     QTest::newRow("contacts-with-its-filter")
-        << 1 << toolbar + QStringList{views.at(1).label, QStringLiteral("Filter contacts"),
-                                      QStringLiteral("Contact list"), QStringLiteral("Log")};
-    QTest::newRow("photos") << 3 << toolbar + QStringList{views.at(3).label, QStringLiteral("Dropped items"),
-                                                          QStringLiteral("Log")};
+        << 1 << toolbar + QStringList{rows, QStringLiteral("Filter contacts"), QStringLiteral("Contact list"),
+                                      QStringLiteral("Log")};
+    QTest::newRow("photos") << 3 << toolbar + QStringList{rows, QStringLiteral("Dropped items"), QStringLiteral("Log")};
 }
 
 // Tab goes through the window as it reads: the toolbar, the pane, the view's own widgets, the
@@ -464,14 +568,13 @@ void tst_HostWindow::tabChainFollowsTheScreen()
     QFETCH(int, view);
     QFETCH(QStringList, chain);
 
-    QSettings().clear();
-    showWindow();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    button(CHostWindow::sampleViews().at(view).label)->click();
-    const auto nameOf = [](QWidget *widget) {
+    QVERIFY(showActiveOnView(view));
+    QWidget *pane = window->paneWidget();
+    const auto nameOf = [pane](QWidget *widget) {
         if (!widget)
             return QString();
+        if (qobject_cast<QPushButton *>(widget) && pane->isAncestorOf(widget))
+            return QStringLiteral("rows");
         const QString name = widget->accessibleName();
         if (!name.isEmpty())
             return name;
@@ -481,7 +584,6 @@ void tst_HostWindow::tabChainFollowsTheScreen()
         return button ? button->text() : QString::fromLatin1(widget->metaObject()->className());
     };
 
-    window->findChild<QComboBox *>()->setFocus(Qt::TabFocusReason);
     QStringList reached{nameOf(QApplication::focusWidget())};
     for (int tabs = 0; tabs < 20; ++tabs) {
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
@@ -490,6 +592,32 @@ void tst_HostWindow::tabChainFollowsTheScreen()
         reached.append(nameOf(QApplication::focusWidget()));
     }
     QVERIFY2(reached == chain, qPrintable(reached.join(QStringLiteral(", "))));
+}
+
+void tst_HostWindow::everyTabStopShowsItsFocus_data()
+{
+    QTest::addColumn<int>("view");
+
+    QTest::newRow("messages") << 0;
+    QTest::newRow("contacts") << 1;
+    QTest::newRow("photos") << 3;
+}
+
+// Each widget that Tab reaches looks otherwise once Tab has taken the focus on.
+void tst_HostWindow::everyTabStopShowsItsFocus()
+{
+    QFETCH(int, view);
+    QVERIFY(showActiveOnView(view));
+    QWidget *start = QApplication::focusWidget();
+    for (int tabs = 0; tabs < 20; ++tabs) {
+        QWidget *stop = QApplication::focusWidget();
+        const QImage focused = stop->grab().toImage();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QVERIFY2(stop->grab().toImage() != focused, stop->metaObject()->className());
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+    QCOMPARE(QApplication::focusWidget(), start);
 }
 
 void tst_HostWindow::logShowsLinesInTheOrderTheyHappened()
