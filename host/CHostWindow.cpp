@@ -432,11 +432,9 @@ void CHostWindow::restoreOptions()
 void CHostWindow::orderTabChain()
 {
     QList<QWidget *> chain{phoneSelector, orderingSwitch, resetButton};
-    if (QWidget *paneFrame = paneWidget()) {
-        for (QWidget *widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
-            if (paneFrame->isAncestorOf(widget) && widget != filter)
-                chain.append(widget);
-        }
+    for (QWidget *widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (paneColumn->isAncestorOf(widget) && widget != filter)
+            chain.append(widget);
     }
     chain << filter.data() << contactList << dropList << logPanel;
     chain.removeAll(nullptr);
