@@ -261,7 +261,7 @@ void CFrameLayout::moveItem(QLayoutItem *target, QLayoutItem *moved)
 QList<CContentBtn *> CFrameLayout::buttons(int filter) const
 {
     QList<CContentBtn *> result;
-    for (const QLayoutItem *row : rows) {
+    for (QLayoutItem *row : rows) {
         auto *button = qobject_cast<CContentBtn *>(row->widget());
         if (button && matchesFilter(button, filter))
             result.prepend(button);
@@ -296,7 +296,7 @@ int CFrameLayout::rowIndexOf(const QLayoutItem *item) const
     return -1;
 }
 
-bool CFrameLayout::isShown(const QLayoutItem *row)
+bool CFrameLayout::isShown(QLayoutItem *row)
 {
     const QWidget *widget = row->widget();
     return widget && !widget->isHidden();
@@ -313,7 +313,7 @@ QSize CFrameLayout::layoutSize(QSize (QLayoutItem::*itemSize)() const) const
     const QMargins margins = contentsMargins();
     int widest = 0;
     int shown = 0;
-    for (const QLayoutItem *row : rows) {
+    for (QLayoutItem *row : rows) {
         if (isShown(row)) {
             widest = qMax(widest, (row->*itemSize)().width());
             ++shown;

@@ -56,7 +56,7 @@ public:
     QList<QUuid> viewOrder() const;
 
 private:
-    static bool isShown(const QLayoutItem *row);
+    static bool isShown(QLayoutItem *row);
     int shownRowCount() const;
     int rowIndexOf(const QLayoutItem *item) const;
     QSize layoutSize(QSize (QLayoutItem::*itemSize)() const) const;
