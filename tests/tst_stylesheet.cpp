@@ -8,6 +8,7 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
+#include "NavigationPaneStyle.h"
 #include "RealInput.h"
 #include "TestStyle.h"
 #include "ViewColumn.h"
@@ -82,6 +83,34 @@ public:
     QHash<const QWidget *, int> polishes;
 };
 
+QString sampleSheet()
+{
+    QFile file(QStringLiteral(NAVPANE_SAMPLE_STYLE_SHEET));
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Collects the warnings that Qt writes meanwhile.
+class WarningCapture
+{
+public:
+    WarningCapture() { previous = qInstallMessageHandler(&WarningCapture::handle); }
+    ~WarningCapture() { qInstallMessageHandler(previous); }
+    static QStringList &warnings()
+    {
+        static QStringList written;
+        return written;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            warnings().append(message);
+    }
+
+    QtMessageHandler previous;
+};
+
 enum class Change { None, ReOrder, KeyboardMove, Drag };
 }
 Q_DECLARE_METATYPE(Change)
@@ -99,6 +128,9 @@ private slots:
     void dragLockShowsAtOnce();
     void placeholderTakesTheLookOfItsPlace();
     void onlyChangedRowsArePolishedAgain();
+    void sampleSheetThemesEveryPlace_data();
+    void sampleSheetThemesEveryPlace();
+    void sampleSheetAppliesCleanly();
 
 private:
     static QStringList labels() { return {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}; }
@@ -226,6 +258,46 @@ void tst_StyleSheet::onlyChangedRowsArePolishedAgain()
     }
     QCOMPARE(polishedAgain, QSet<QString>({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")}));
     QApplication::setStyle(new TestStyle);
+}
+
+void tst_StyleSheet::sampleSheetThemesEveryPlace_data()
+{
+    using namespace NavigationPaneStyle;
+    QTest::addColumn<QString>("selector");
+
+    for (const char *role : {buttonRoleFirst, buttonRoleMiddle, buttonRoleLast, buttonRoleSingle, placeholderRole,
+                             placeholderRoleFirst, placeholderRoleMiddle, placeholderRoleLast, placeholderRoleSingle,
+                             frameHostRole}) {
+        QTest::newRow(role) << QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(styleRoleProperty), QLatin1String(role));
+    }
+    QTest::newRow(paneThemeRole) << QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(themeRoleProperty),
+                                                                       QLatin1String(paneThemeRole));
+    QTest::newRow("drag-lock") << QStringLiteral("[%1=\"true\"]").arg(QLatin1String(dragLockedProperty));
+    QTest::newRow("focus") << QStringLiteral(":focus");
+}
+
+// The sample sheet in the documentation names every place of the style contract.
+void tst_StyleSheet::sampleSheetThemesEveryPlace()
+{
+    QFETCH(QString, selector);
+    QVERIFY(sampleSheet().contains(selector));
+}
+
+// Qt reads the sample sheet without a complaint, and the selected row looks apart from the
+// others.
+void tst_StyleSheet::sampleSheetAppliesCleanly()
+{
+    const QString sheet = sampleSheet();
+    QVERIFY(!sheet.isEmpty());
+    WarningCapture capture;
+    WarningCapture::warnings().clear();
+    qApp->setStyleSheet(sheet);
+    ViewColumn column;
+    QVERIFY(column.show());
+    CContentBtn *selected = column.button(QStringLiteral("B"));
+    selected->setSelected(true);
+    QCOMPARE(WarningCapture::warnings(), QStringList());
+    QVERIFY(lookOf(selected) != lookOf(column.button(QStringLiteral("C"))));
 }
 
 QTEST_MAIN(tst_StyleSheet)
