@@ -768,10 +768,12 @@ void tst_HostWindow::rowsMirrorRightToLeft_data()
 }
 
 // The icon and the accent bar of a row stand at its leading end, the lock of a drag-locked row
-// at its trailing end: left to right, the left and the right; right to left, mirrored.
+// at its trailing end: left to right, the left and the right; right to left, mirrored. Up and
+// Down mean the same either way.
 void tst_HostWindow::rowsMirrorRightToLeft()
 {
     QFETCH(Qt::LayoutDirection, direction);
+    QSettings().clear();
     QGuiApplication::setLayoutDirection(direction);
     showWindow();
     const bool mirrored = direction == Qt::RightToLeft;
@@ -806,6 +808,17 @@ void tst_HostWindow::rowsMirrorRightToLeft()
         QVERIFY(lock != -1);
         QVERIFY2(along(lock, locked->width()) > 0.85, qPrintable(QString::number(lock)));
     }
+
+    // Up and Down do not mirror: Down goes to the row below, Alt+Down moves the row down.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    selected->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QCOMPARE(window->currentView(), CHostWindow::sampleViews().at(1).id);
+    QList<QUuid> order = window->interfaces().viewNavigation->getViewOrder();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    order.move(1, 2);
+    QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), order);
 }
 
 void tst_HostWindow::missingPluginIsReported()
