@@ -186,6 +186,8 @@ void tst_HostWindow::cleanup()
     delete window;
     window = nullptr;
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // The host keeps its options and the pane its order across runs, and each test is a first.
+    QSettings().clear();
 }
 
 void tst_HostWindow::showWindow()
@@ -377,7 +379,6 @@ void tst_HostWindow::eachPhoneKeepsItsOrder()
 // The ordering switch and the phone last chosen are as the user left them in the run before.
 void tst_HostWindow::optionsLastAcrossRuns()
 {
-    QSettings().clear();
     showWindow();
     auto *ordering = window->findChild<QCheckBox *>();
     QVERIFY(ordering->isChecked());
@@ -396,7 +397,6 @@ void tst_HostWindow::optionsLastAcrossRuns()
     button(CHostWindow::sampleViews().first().label)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), order);
-    QSettings().clear();
 }
 
 // The Views menu lists the optional views, checked while the pane shows them: unchecking one
@@ -531,7 +531,6 @@ void tst_HostWindow::regionsHaveAccessibleNames()
 // A click's trace lines come before the host's signal lines that they caused.
 bool tst_HostWindow::showActiveOnView(int view)
 {
-    QSettings().clear();
     window = new CHostWindow(LoadedPlugin::moduleFile());
     window->show();
     window->activateWindow();
@@ -773,7 +772,6 @@ void tst_HostWindow::rowsMirrorRightToLeft_data()
 void tst_HostWindow::rowsMirrorRightToLeft()
 {
     QFETCH(Qt::LayoutDirection, direction);
-    QSettings().clear();
     QGuiApplication::setLayoutDirection(direction);
     showWindow();
     const bool mirrored = direction == Qt::RightToLeft;
