@@ -89,11 +89,15 @@ QString sampleSheet()
     return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Collects the warnings that Qt writes meanwhile.
+// Collects the warnings that Qt writes while it exists.
 class WarningCapture
 {
 public:
-    WarningCapture() { previous = qInstallMessageHandler(&WarningCapture::handle); }
+    WarningCapture()
+    {
+        warnings().clear();
+        previous = qInstallMessageHandler(&WarningCapture::handle);
+    }
     ~WarningCapture() { qInstallMessageHandler(previous); }
     static QStringList &warnings()
     {
@@ -112,6 +116,12 @@ private:
 };
 
 enum class Change { None, ReOrder, KeyboardMove, Drag };
+
+// The labels of the views in a column of four, top first.
+QStringList labels()
+{
+    return {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+}
 }
 Q_DECLARE_METATYPE(Change)
 
@@ -131,9 +141,6 @@ private slots:
     void sampleSheetThemesEveryPlace_data();
     void sampleSheetThemesEveryPlace();
     void sampleSheetAppliesCleanly();
-
-private:
-    static QStringList labels() { return {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}; }
 };
 
 void tst_StyleSheet::initTestCase()
@@ -290,7 +297,6 @@ void tst_StyleSheet::sampleSheetAppliesCleanly()
     const QString sheet = sampleSheet();
     QVERIFY(!sheet.isEmpty());
     WarningCapture capture;
-    WarningCapture::warnings().clear();
     qApp->setStyleSheet(sheet);
     ViewColumn column;
     QVERIFY(column.show());
