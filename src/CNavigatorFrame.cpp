@@ -12,6 +12,7 @@
 #include "CursorConfinement.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "StyleProperty.h"
 #include "Trace.h"
 
 namespace {
@@ -34,7 +35,7 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
 {
     PaneAccessibility::install();
     setFrameStyle(QFrame::StyledPanel);
-    setProperty(NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
+    StyleProperty::set(this, NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
     setContentsMargins(0, 0, 0, 0);
     // The button area is one stop in the window's Tab chain, as a tab bar is: the frame takes
     // Tab and hands the focus on to a button, and no button takes it from Tab or a click.
@@ -47,8 +48,8 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     placeholderFrame = new QFrame(this);
     placeholderFrame->hide();
     placeholderFrame->setFrameStyle(QFrame::StyledPanel);
-    placeholderFrame->setProperty(NavigationPaneStyle::styleRoleProperty,
-                                  QString::fromLatin1(NavigationPaneStyle::placeholderRole));
+    StyleProperty::set(placeholderFrame, NavigationPaneStyle::styleRoleProperty,
+                       QString::fromLatin1(NavigationPaneStyle::placeholderRole));
     placeholderItem = new QWidgetItem(placeholderFrame);
 
     setAcceptDrops(true);
