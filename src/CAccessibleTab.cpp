@@ -60,8 +60,7 @@ QAccessible::State CAccessibleTab::state() const
 }
 
 // No toggle action: toggling checks the button without a click, and the host would never hear
-// of the view.
-// The focus action is the tab's own, since the button takes no focus by its policy.
+// of the view. The focus action is the tab's own, since the button's policy takes no focus.
 QStringList CAccessibleTab::actionNames() const
 {
     QStringList names;

@@ -166,8 +166,7 @@ bool CNavigatorFrame::actOnRows(CContentBtn *from, RowAction action)
 
 CContentBtn *CNavigatorFrame::tabStop() const
 {
-    const QList<CContentBtn *> shown = frameLayout ? frameLayout->buttons(CFrameLayout::VisibleButtons)
-                                                   : QList<CContentBtn *>();
+    const QList<CContentBtn *> shown = shownButtons();
     for (CContentBtn *button : shown) {
         if (button->isSelected())
             return button;
@@ -192,8 +191,8 @@ bool CNavigatorFrame::focusNextPrevChild(bool next)
     return false;
 }
 
-// Only Tab and Shift+Tab bring the focus on to a button: the frame also holds the focus of a
-// button hidden by a drag.
+// Only Tab and Shift+Tab bring the focus on to a button, or past a frame without one: the
+// frame also holds the focus of a button hidden by a drag.
 void CNavigatorFrame::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
@@ -201,6 +200,13 @@ void CNavigatorFrame::focusInEvent(QFocusEvent *event)
         return;
     if (CContentBtn *button = tabStop())
         button->setFocus(event->reason());
+    else
+        QFrame::focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+}
+
+QList<CContentBtn *> CNavigatorFrame::shownButtons() const
+{
+    return frameLayout ? frameLayout->buttons(CFrameLayout::VisibleButtons) : QList<CContentBtn *>();
 }
 
 bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
@@ -227,8 +233,7 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
 
 bool CNavigatorFrame::focusRow(CContentBtn *from, RowAction action)
 {
-    const QList<CContentBtn *> shown = frameLayout ? frameLayout->buttons(CFrameLayout::VisibleButtons)
-                                                   : QList<CContentBtn *>();
+    const QList<CContentBtn *> shown = shownButtons();
     const int index = int(shown.indexOf(from));
     int target = -1;
     switch (action) {

@@ -62,6 +62,8 @@ protected:
 private:
     bool moveButtonOneRow(CContentBtn *button, bool up);
     bool focusRow(CContentBtn *from, RowAction action);
+    // The view buttons shown, top first.
+    QList<CContentBtn *> shownButtons() const;
     QRect confinementRect() const;
     bool canDrag(const CContentBtn *button) const;
     void runDrag(CContentBtn *button);

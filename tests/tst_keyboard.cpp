@@ -92,17 +92,19 @@ public:
     WindowWithPane &operator=(const WindowWithPane &) = delete;
     ~WindowWithPane() { navigator.uninitialize(); }
 
-    bool show()
+    bool show(const QStringList &labels = rows("A B C D"))
     {
         window.show();
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))
             return false;
-        for (const QString &label : rows("A B C D"))
+        for (const QString &label : labels)
             navigator.addView(viewId(label), label, QString(), QIcon(), false, {});
         // The rows are laid out once the posted layout request has come.
         const FrameRows shown(frame());
-        return QTest::qWaitFor([&] { return shown.center(QStringLiteral("A")).y() < shown.center(QStringLiteral("D")).y(); });
+        return labels.isEmpty() || QTest::qWaitFor([&] {
+            return shown.center(labels.first()).y() < shown.center(labels.last()).y();
+        });
     }
 
     CNavigatorFrame *frame() { return navigator.getPluginWidget()->findChild<CNavigatorFrame *>(); }
@@ -163,6 +165,8 @@ private slots:
     void focusIsBackAfterTheDrag();
     void buttonAreaIsOneTabStop_data();
     void buttonAreaIsOneTabStop();
+    void tabPassesAPaneWithoutViews_data();
+    void tabPassesAPaneWithoutViews();
     void mouseLeavesTheFocusWhereItIs_data();
     void mouseLeavesTheFocusWhereItIs();
 
@@ -413,6 +417,31 @@ void tst_Keyboard::buttonAreaIsOneTabStop()
         pane.navigator.onViewSelected(viewId(selected), QStringList(), 0);
     pane.focus(from);
     QCOMPARE(pane.focused(), from);
+
+    QTest::keyClick(pane.window.windowHandle(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backward ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QTEST(pane.focused(), "to");
+}
+
+void tst_Keyboard::tabPassesAPaneWithoutViews_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("tab") << "before" << false << "after";
+    QTest::newRow("backtab") << "after" << true << "before";
+}
+
+void tst_Keyboard::tabPassesAPaneWithoutViews()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, backward);
+
+    WindowWithPane pane;
+    QVERIFY(pane.show({}));
+    pane.focus(from);
 
     QTest::keyClick(pane.window.windowHandle(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
                     backward ? Qt::ShiftModifier : Qt::NoModifier);
