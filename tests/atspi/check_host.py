@@ -86,6 +86,8 @@ class XServer:
         xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         xlib.XFlush.argtypes = [ctypes.c_void_p]
         self.xlib = xlib
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.display = xlib.XOpenDisplay(None)
         check(self.display, "cannot open the X display")
         self.root = xlib.XDefaultRootWindow(self.display)
@@ -119,8 +121,15 @@ class XServer:
                 return True
         return False
 
-    def keycode(self, key_name):
-        return self.xlib.XKeysymToKeycode(self.display, self.xlib.XStringToKeysym(key_name.encode()))
+    def send_key(self, key_name, down):
+        """Sends a key event through XTest; the events of one connection come in order, where
+        the registry's synthesized keys may not."""
+        keycode = self.xlib.XKeysymToKeycode(self.display, self.xlib.XStringToKeysym(key_name.encode()))
+        current_time = 0
+        self.xtest.XTestFakeKeyEvent(self.display, keycode, down, current_time)
+
+    def flush(self):
+        self.xlib.XFlush(self.display)
 
 
 def start_accessibility_bus(processes, x_server):
@@ -159,13 +168,14 @@ def names_and_tops(pyatspi, tab_list):
     return tabs, [tab.name for tab in tabs], tops
 
 
-def press(pyatspi, x_server, key_name, modifier=None):
-    """Presses and releases a key through the registry, as XTest input, with a modifier held."""
-    if modifier:
-        pyatspi.Registry.generateKeyboardEvent(x_server.keycode(modifier), None, pyatspi.KEY_PRESS)
-    pyatspi.Registry.generateKeyboardEvent(x_server.keycode(key_name), None, pyatspi.KEY_PRESSRELEASE)
-    if modifier:
-        pyatspi.Registry.generateKeyboardEvent(x_server.keycode(modifier), None, pyatspi.KEY_RELEASE)
+def press(x_server, key_name, modifier=None):
+    """Presses and releases a key as XTest input, with a modifier held."""
+    keys = [modifier, key_name] if modifier else [key_name]
+    for key in keys:
+        x_server.send_key(key, True)
+    for key in reversed(keys):
+        x_server.send_key(key, False)
+    x_server.flush()
 
 
 def focused_tab(pyatspi, tab_list):
@@ -188,7 +198,7 @@ def tab_into_the_pane(pyatspi, x_server, tab_list, focus_events):
     handled the whole key press by the time it answers a question about a state."""
     for _ in range(TAB_STOPS):
         before = len(focus_events)
-        press(pyatspi, x_server, "Tab")
+        press(x_server, "Tab")
         wait_for("the focus to move on Tab", lambda: any(focused for _, focused in focus_events[before:]))
         tab = focused_tab(pyatspi, tab_list)
         if tab:
@@ -211,10 +221,12 @@ def check_keyboard_move(pyatspi, application, tab_list, x_server):
     check(tab.name == CHOSEN, "Tab reached %s, not the selected %s" % (tab.name, CHOSEN))
 
     before = len(focus_events)
-    press(pyatspi, x_server, "Down", modifier="Alt_L")
-    wait_for("Alt+Down to move " + CHOSEN, lambda: names_and_tops(pyatspi, tab_list)[1] == MOVED_DOWN)
-    wait_for("an event naming the moved " + CHOSEN,
-             lambda: (CHOSEN, True) in focus_events[before:])
+    press(x_server, "Down", modifier="Alt_L")
+    try:
+        wait_for("Alt+Down to move " + CHOSEN, lambda: names_and_tops(pyatspi, tab_list)[1] == MOVED_DOWN)
+        wait_for("an event naming the moved " + CHOSEN, lambda: (CHOSEN, True) in focus_events[before:])
+    except CheckFailed as failure:
+        raise CheckFailed("%s; the focus changes since Tab: %s" % (failure, focus_events[before:]))
 
 
 def run_checks(pyatspi, host, x_server):

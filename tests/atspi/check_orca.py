@@ -80,7 +80,7 @@ def run_checks(pyatspi, application, x_server, log):
     check(tab.name == MOVED, "Tab reached %s, not the selected %s" % (tab.name, MOVED))
 
     before = log.mark()
-    check_host.press(pyatspi, x_server, "Down", modifier="Alt_L")
+    check_host.press(x_server, "Down", modifier="Alt_L")
     wait_for("Alt+Down to move " + MOVED, lambda: check_host.names_and_tops(pyatspi, tab_list)[1][1] == MOVED)
     wait_for("orca to speak %s after it echoed the key" % MOVED, lambda: spoken_after_the_key(log.spoken_since(before)))
 

@@ -17,6 +17,7 @@ missing=()
 command -v dbus-run-session >/dev/null 2>&1 || missing+=(dbus-daemon)
 [ -x /usr/libexec/at-spi-bus-launcher ] && [ -x /usr/libexec/at-spi2-registryd ] || missing+=(at-spi2-core)
 [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
+[ -x "$python" ] && "$python" -c 'import ctypes; ctypes.CDLL("libXtst.so.6")' 2>/dev/null || missing+=(libxtst6)
 [ -n "${DISPLAY:-}" ] || command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
 for program in "$@"; do
     command -v "$program" >/dev/null 2>&1 || missing+=("$program")
