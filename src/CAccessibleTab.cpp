@@ -26,10 +26,16 @@ void CAccessibleTab::announceSelection(CContentBtn *button)
     }
     // The focus came to the tab before its view did, when an arrow key chose it: a screen
     // reader reads the focused tab again, now selected.
-    if (button->isSelected() && button->hasFocus()) {
-        QAccessibleEvent focus(button, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    if (button->isSelected())
+        announceFocus(button);
+}
+
+void CAccessibleTab::announceFocus(CContentBtn *button)
+{
+    if (!button->hasFocus())
+        return;
+    QAccessibleEvent focus(button, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 // A minimized button shows no text: its name is its view's label all the same.

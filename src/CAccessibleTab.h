@@ -16,6 +16,9 @@ public:
 
     // Tells assistive technology that the button's view was selected or deselected.
     static void announceSelection(CContentBtn *button);
+    // Tells assistive technology again that the button has the focus, when it has: a screen
+    // reader then reads the tab as it now is.
+    static void announceFocus(CContentBtn *button);
 
     QString text(QAccessible::Text type) const override;
     QAccessible::State state() const override;

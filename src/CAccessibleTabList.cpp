@@ -14,17 +14,6 @@ void CAccessibleTabList::announceReorder(CNavigatorFrame *frame)
     QAccessible::updateAccessibility(&reorder);
 }
 
-// Qt's AT-SPI bridge passes no reorder event on, and its children-changed events carry a
-// signature that libatspi refuses: a screen reader hears of the move only when the focus, still
-// on the moved tab, is announced again, and then reads that tab where it now stands.
-void CAccessibleTabList::announceMove(CContentBtn *button)
-{
-    if (!button->hasFocus())
-        return;
-    QAccessibleEvent focus(button, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-}
-
 // The pane widget holds the navigator host, which holds the frame.
 QString CAccessibleTabList::text(QAccessible::Text type) const
 {

@@ -3,7 +3,6 @@
 
 #include <QAccessibleWidget>
 
-class CContentBtn;
 class CNavigatorFrame;
 
 // What assistive technology sees of the button area: a tab list whose children are its view
@@ -16,8 +15,6 @@ public:
 
     // Tells assistive technology that the frame's buttons changed places.
     static void announceReorder(CNavigatorFrame *frame);
-    // Tells assistive technology that the user moved this focused button to another row.
-    static void announceMove(CContentBtn *button);
 
     QString text(QAccessible::Text type) const override;
 

@@ -4,8 +4,10 @@
 #include <QFocusEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidgetItem>
 
+#include "CAccessibleTab.h"
 #include "CAccessibleTabList.h"
 #include "CContentBtn.h"
 #include "CNavigatorHost.h"
@@ -191,17 +193,23 @@ bool CNavigatorFrame::focusNextPrevChild(bool next)
     return false;
 }
 
-// Only Tab and Shift+Tab bring the focus on to a button, or past a frame without one: the
-// frame also holds the focus of a button hidden by a drag.
+// Tab and Shift+Tab bring the focus on to a button, or past a frame without one, and so does
+// a window that gives the frame its first focus; nothing else does: the frame also holds the
+// focus of a button hidden by a drag.
 void CNavigatorFrame::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
-    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+    const bool firstFocus = event->reason() == Qt::ActiveWindowFocusReason && !activeDrag;
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason && !firstFocus)
         return;
-    if (CContentBtn *button = tabStop())
+    if (CContentBtn *button = tabStop()) {
         button->setFocus(event->reason());
-    else
+        // Qt announces the frame's focus once this handler has returned, after the button's:
+        // the button's comes again after it.
+        QTimer::singleShot(0, button, [button] { CAccessibleTab::announceFocus(button); });
+    } else {
         QFrame::focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+    }
 }
 
 QList<CContentBtn *> CNavigatorFrame::shownButtons() const
@@ -221,7 +229,9 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
     for (int i = from + step; QLayoutItem *item = frameLayout->itemAt(i); i += step) {
         if (item->widget() && item->widget()->isVisible()) {
             moveButtonIntoRow(frameLayout->itemAt(from), item);
-            CAccessibleTabList::announceMove(button);
+            // Qt's AT-SPI bridge passes no reorder event on: a screen reader hears of the move
+            // from the focus, still on the moved tab, announced again.
+            CAccessibleTab::announceFocus(button);
             // The host may take the pane down from its slot for the new order.
             if (host)
                 host->onViewOrderChanged();
