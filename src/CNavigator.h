@@ -94,6 +94,7 @@ protected slots:
     virtual void onViewOrderChanged(const QList<QUuid> &idList);
 
 private:
+    bool calledOffGuiThread(const char *call) const;
     void onNavigatorHostDestroyedWithFrame();
     void saveAndDestroyFrame();
 
