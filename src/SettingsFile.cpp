@@ -81,14 +81,9 @@ bool readsBackAs(const QVariant &held, const QVariant &read)
 // An empty answer is success; otherwise what failed.
 QString readBack(QSettings &settings)
 {
-    switch (settings.status()) {
-    case QSettings::AccessError:
+    // A format error is the file's as it was read, which the write mends.
+    if (settings.status() == QSettings::AccessError)
         return QStringLiteral("it cannot be written");
-    case QSettings::FormatError:
-        return QStringLiteral("its format is not understood");
-    case QSettings::NoError:
-        break;
-    }
     static int readings = 0;
     const QString fileName = settings.fileName();
     const QString probe = besideStore(fileName, QStringLiteral("check%1").arg(++readings));
@@ -145,7 +140,7 @@ void SettingsFile::write(QSettings &settings)
         outcome = restoreFailure.isEmpty()
                       ? QStringLiteral("the previous file is back in its place")
                       : QStringLiteral("the previous file could not be put back (%1); it is %2").arg(restoreFailure, kept);
-    } else if (settings.status() != QSettings::NoError) {
+    } else if (settings.status() == QSettings::AccessError) {
         outcome = QStringLiteral("the file is left as it was");
     } else if (hadFile) {
         outcome = QStringLiteral("the previous file could not be kept (%1)").arg(keepFailure);
