@@ -497,8 +497,12 @@ void HostCallDriver::pressKey()
         return;
     }
     description = QStringLiteral("the user presses %1 on %2").arg(QLatin1String(press.name), quoted(button->text()));
+    // A control of the pane's shown as a window of its own may have taken the activation.
+    if (!activate())
+        return;
     button->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->windowHandle(), press.key, press.modifiers);
+
 }
 
 // The trace lines of the input, all of them unless the host reacted, and the focus where the
@@ -511,16 +515,29 @@ void HostCallDriver::applyUserInput()
         focusedSerial = 0;
 }
 
+// The arrow keys move the focus only in the active window. The platform's activation can
+// leave the application without an active widget when it is the window of a widget deleted
+// since, so the application is told as well.
+bool HostCallDriver::activate()
+{
+    if (window->isActiveWindow())
+        return true;
+    window->activateWindow();
+    if (QTest::qWaitForWindowActive(window.get()) && !window->isActiveWindow())
+        QApplication::setActiveWindow(window.get());
+    if (window->isActiveWindow())
+        return true;
+    fail(QStringLiteral("the host's window never became active"));
+    return false;
+}
+
 void HostCallDriver::showWindow()
 {
     window->show();
     // Only an event loop exposes the window; the checks look at widgets shown, not at pixels.
     if (setup.delivery == Delivery::EventLoop && !QTest::qWaitForWindowExposed(window.get()))
         return fail(QStringLiteral("the host's window was never exposed"));
-    // The arrow keys move the focus only in the active window.
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        return fail(QStringLiteral("the host's window never became active"));
+    activate();
     // Qt activates the layouts of a window it shows before show() returns, so the buttons are
     // laid out already when the step is checked.
     model.layoutPass();

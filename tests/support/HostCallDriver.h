@@ -116,6 +116,7 @@ private:
     void removeControl();
     void applyRemoveControl();
     void showWindow();
+    bool activate();
     void initialize();
     void armReaction();
     void react(HostSide::PaneSignal paneSignal);
