@@ -12,6 +12,7 @@
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "PlantedFault.h"
 #include "Trace.h"
 
 namespace {
@@ -169,7 +170,8 @@ QPoint CContentBtn::dragHotSpot()
 
 void CContentBtn::onClicked()
 {
-    trace(QStringLiteral("CContentBtn::onClicked ") + labelText());
+    trace(QStringLiteral("CContentBtn::onClicked ")
+          + (PlantedFault::planted == PlantedFault::ClickTraceDropsLabel ? QString() : labelText()));
     emit viewChosen(viewId());
 }
 
