@@ -58,6 +58,10 @@ public:
     bool hasContainer() const { return currentStage == Initialized || currentStage == WindowGone; }
     QString currentPhone() const { return currentPhoneId; }
 
+    // The entries below the plug-in's group that the store holds before the pane first writes
+    // into it, by key relative to that group.
+    void loadStore(const QMap<QString, QVariant> &stored) { entries = stored; }
+
     // The plug-in object's life as the host drives it.
     void createObject();
     void initialize();
