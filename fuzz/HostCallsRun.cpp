@@ -13,7 +13,7 @@
 // modulo the number of its alternatives; past the end of the input every byte reads as 0:
 //   id      0-5 the views A to F, 6 and 7 ids no view is meant for, 8 the null id
 //   flag    1 yes, 0 no
-//   label   1 an empty label, 0 the next of v1, v2, ...
+//   label   1 an empty label, 0 the next of v1, v2, ..., 2 the next with control characters
 //   movie   0 no animated icon, 1-4 one for state 0 to 3
 //   phone   0-8 P1, P2, P3, nokia, nokia/n95, "Ph one ü", the empty id, nokia//n95/, "/";
 //           9 the phone the host selected last

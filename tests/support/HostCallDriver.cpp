@@ -38,6 +38,12 @@ QString yesNo(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// A control the test made, by its index; null for none.
+QString controlName(int control)
+{
+    return control >= 0 ? QStringLiteral("c%1").arg(control) : QStringLiteral("null");
+}
+
 // The ids a call names, by the index a chooser gives: the views A to F, the two ids no view is
 // meant for, and the null id.
 const QList<QUuid> &idTable()
@@ -128,13 +134,6 @@ void HostCallDriver::run()
         description = QStringLiteral("final take-down");
         finish();
     }
-}
-
-namespace {
-QString controlName(int control)
-{
-    return control >= 0 ? QStringLiteral("c%1").arg(control) : QStringLiteral("null");
-}
 }
 
 const HostCallDriver::OperationEntry &HostCallDriver::entryFor(Operation operation)
@@ -1018,10 +1017,15 @@ QString HostCallDriver::choosePhone(int weightOfCurrent)
     return choice < phones().size() ? phones().at(choice) : model.currentPhone();
 }
 
-// Labels are unique, so that each button can be told apart; a few are empty.
+// Labels are unique, so that each button can be told apart; a few are empty, and a few hold
+// control characters, which would forge trace lines if they were not escaped.
 QString HostCallDriver::chooseLabel()
 {
-    return chance(4) ? QString() : QStringLiteral("v%1").arg(++labelNumber);
+    const int choice = chooser.chooseWeighted({92, 4, 4});
+    if (choice == 1)
+        return QString();
+    const QString label = QStringLiteral("v%1").arg(++labelNumber);
+    return choice == 0 ? label : label + QStringLiteral("\nCNavigator::uninitialize()\t\x1b");
 }
 
 QIcon HostCallDriver::chooseIcon()

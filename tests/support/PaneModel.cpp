@@ -278,7 +278,7 @@ bool PaneModel::unregisterDragDropHandler(const QUuid &id) const
 
 void PaneModel::click(int serial)
 {
-    traceLines.append(QStringLiteral("CContentBtn::mousePressEvent ") + labelOf(buttons.value(serial)));
+    traceLines.append(QStringLiteral("CContentBtn::mousePressEvent ") + tracedLabelOf(buttons.value(serial)));
     choose(serial);
 }
 
@@ -384,7 +384,7 @@ int PaneModel::firstButton(const QUuid &id) const
 void PaneModel::choose(int serial)
 {
     checkedSerial = checkedSerial == serial && registry.size() == 1 ? 0 : serial;
-    traceLines.append(QStringLiteral("CContentBtn::onClicked ") + labelOf(buttons.value(serial)));
+    traceLines.append(QStringLiteral("CContentBtn::onClicked ") + tracedLabelOf(buttons.value(serial)));
     traceLines.append(QStringLiteral("CNavigator::onViewChosen()"));
     chosenEmissions.append(buttons.value(serial).id);
 }
@@ -392,6 +392,25 @@ void PaneModel::choose(int serial)
 QString PaneModel::labelOf(const Button &button)
 {
     return button.storedLabel.isEmpty() ? button.text : button.storedLabel;
+}
+
+// A trace line names a button by its label with the control characters escaped.
+QString PaneModel::tracedLabelOf(const Button &button)
+{
+    QString traced;
+    for (const QChar character : labelOf(button)) {
+        if (character == QLatin1Char('\n'))
+            traced += QLatin1String("\\n");
+        else if (character == QLatin1Char('\r'))
+            traced += QLatin1String("\\r");
+        else if (character == QLatin1Char('\t'))
+            traced += QLatin1String("\\t");
+        else if (character.unicode() < 0x20)
+            traced += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            traced += character;
+    }
+    return traced;
 }
 
 // Full mode shows the label and no tool tip; minimized mode keeps the label, shows it as the

@@ -127,6 +127,7 @@ public:
 private:
     // What the button's trace lines name it by.
     static QString labelOf(const Button &button);
+    static QString tracedLabelOf(const Button &button);
     int firstButton(const QUuid &id) const;
     void setMode(Button &button, int mode);
     void changeButtonsOrder(const QList<QUuid> &order);
