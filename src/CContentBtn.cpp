@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimerEvent>
 
+#include "ButtonBadge.h"
 #include "CAccessibleTab.h"
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
@@ -144,6 +146,28 @@ void CContentBtn::setMode(int mode)
     storeMode(mode);
 }
 
+void CContentBtn::setBadge(const QString &text)
+{
+    if (text == storedBadge)
+        return;
+    storedBadge = text;
+    setProperty(NavigationPaneStyle::badgeProperty, text.isEmpty() ? QVariant() : QVariant(text));
+    update();
+    CAccessibleTab::announceDescription(this);
+}
+
+QString CContentBtn::badge() const
+{
+    return storedBadge;
+}
+
+void CContentBtn::setChangeCurrentOnDrag(bool on)
+{
+    changeCurrentOnDrag = on;
+    if (!on)
+        dragHoverTimer.stop();
+}
+
 QPixmap CContentBtn::dragPixmap()
 {
     const int border = mode() == MinimizedMode ? 1 : 4;
@@ -248,6 +272,8 @@ void CContentBtn::paintEvent(QPaintEvent *event)
     initStyleOption(&option);
     QPainter painter(this);
     buttonStyle->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    if (!storedBadge.isEmpty() && !buttonStyle->styleHint(NavigationPaneStyle::paintsBadgesHint, &option, this))
+        ButtonBadge::paint(&painter, option, storedBadge, mode() == MinimizedMode);
 }
 
 void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
@@ -255,9 +281,13 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
     trace(QStringLiteral("CContentBtn::dragEnterEvent") + labelText());
     if (!isInternal(event)) {
         trace(QStringLiteral("Object dragged from outside of the navigator"));
+        // As a tab bar does: whatever the drag carries, its view may be where it is dropped.
+        if (changeCurrentOnDrag && !isChecked())
+            dragHoverTimer.start(QApplication::style()->styleHint(QStyle::SH_TabBar_ChangeCurrentDelay), this);
         // Taken before the handler decides, which may remove the view meanwhile.
         setOutsideDragTaken(true);
         if (acceptEventFromHandler(event)) {
+            setDropTarget(true);
             event->accept();
             QPushButton::dragEnterEvent(event);
             return;
@@ -274,7 +304,7 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
 void CContentBtn::dragLeaveEvent(QDragLeaveEvent *event)
 {
     QPushButton::dragLeaveEvent(event);
-    setOutsideDragTaken(false);
+    endOutsideDragHover();
 }
 
 void CContentBtn::dropEvent(QDropEvent *event)
@@ -286,7 +316,25 @@ void CContentBtn::dropEvent(QDropEvent *event)
         event->accept();
     else
         event->ignore();
-    setOutsideDragTaken(false);
+    endOutsideDragHover();
+}
+
+// The drag from outside has rested on the button for the style's delay: its view is chosen as
+// by a click, and the drag goes on.
+void CContentBtn::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != dragHoverTimer.timerId()) {
+        QPushButton::timerEvent(event);
+        return;
+    }
+    dragHoverTimer.stop();
+    // A view removed by a drop handler hides its button until the drag is over.
+    if (isChecked() || isHidden())
+        return;
+    // The host may remove the view, or take the pane down, from its slot for the view chosen.
+    dragHolds.hold();
+    click();
+    dragHolds.release();
 }
 
 bool CContentBtn::acceptEventFromHandler(QDropEvent *event)
@@ -300,6 +348,22 @@ bool CContentBtn::acceptEventFromHandler(QDropEvent *event)
     const bool accepted = handler->eventFilter(handler, event);
     dragHolds.release();
     return accepted;
+}
+
+void CContentBtn::setDropTarget(bool on)
+{
+    if (on == dropTarget)
+        return;
+    dropTarget = on;
+    setProperty(NavigationPaneStyle::dropTargetProperty, on ? QVariant(true) : QVariant());
+    update();
+}
+
+void CContentBtn::endOutsideDragHover()
+{
+    dragHoverTimer.stop();
+    setDropTarget(false);
+    setOutsideDragTaken(false);
 }
 
 void CContentBtn::setOutsideDragTaken(bool taken)
