@@ -6,7 +6,8 @@
 #include <QStyleOptionButton>
 
 // Stands in for the host application's style: answers the row-height metric of the button
-// area and the hint that names the style drawing view buttons, and counts the push buttons it
+// area, the hint that names the style drawing view buttons and the one by which a style
+// paints their badges, and counts the push buttons it
 // draws. It draws on top of Fusion, so that tests do not depend on the platform's style.
 class TestStyle : public QProxyStyle
 {
@@ -16,6 +17,8 @@ public:
     void setRowHeight(int height) { rowHeight = height; }
     // The style handed back for the view-button hint; null leaves the hint unanswered.
     void setButtonStyle(QStyle *style) { buttonStyle = style; }
+    // Whether the style says that it paints the badges of view buttons itself; it paints none.
+    void setPaintsBadges(bool on) { paintsBadges = on; }
 
     int pushButtonDraws() const { return drawnPushButtons; }
     // The option of the last push button drawn.
@@ -31,6 +34,7 @@ public:
 private:
     int rowHeight = 22;
     QPointer<QStyle> buttonStyle;
+    bool paintsBadges = false;
     mutable int drawnPushButtons = 0;
     mutable QStyleOptionButton lastPushButtonOption;
 };
