@@ -23,6 +23,8 @@ int TestStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
 {
     if (hint == paintsBadgesHint)
         return paintsBadges;
+    if (hint == SH_TabBar_ChangeCurrentDelay && changeCurrentDelay >= 0)
+        return changeCurrentDelay;
     if (hint != buttonStyleHint)
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     if (!buttonStyle)
