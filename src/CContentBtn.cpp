@@ -281,13 +281,15 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
     trace(QStringLiteral("CContentBtn::dragEnterEvent") + labelText());
     if (!isInternal(event)) {
         trace(QStringLiteral("Object dragged from outside of the navigator"));
-        // As a tab bar does: whatever the drag carries, its view may be where it is dropped.
-        if (changeCurrentOnDrag && !isChecked())
-            dragHoverTimer.start(QApplication::style()->styleHint(QStyle::SH_TabBar_ChangeCurrentDelay), this);
         // Taken before the handler decides, which may remove the view meanwhile.
         setOutsideDragTaken(true);
-        if (acceptEventFromHandler(event)) {
+        const bool handlerTakes = acceptEventFromHandler(event);
+        if (handlerTakes)
             setDropTarget(true);
+        // Qt tells only the widget that took a drag's enter that the drag left it: a drag that
+        // may choose the view is taken, and its moves then refuse the drop if the handler did.
+        const bool mayChoose = startDragHover();
+        if (handlerTakes || mayChoose) {
             event->accept();
             QPushButton::dragEnterEvent(event);
             return;
@@ -301,6 +303,14 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
     QPushButton::dragEnterEvent(event);
 }
 
+void CContentBtn::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (outsideDragTaken && !dropTarget)
+        event->ignore();
+    else
+        QPushButton::dragMoveEvent(event);
+}
+
 void CContentBtn::dragLeaveEvent(QDragLeaveEvent *event)
 {
     QPushButton::dragLeaveEvent(event);
@@ -312,7 +322,9 @@ void CContentBtn::dropEvent(QDropEvent *event)
     trace(QStringLiteral("CContentBtn::dropEvent"));
     if (!event)
         return;
-    if (isInternal(event) || acceptEventFromHandler(event))
+    // A drag taken only for its rest on the button was refused by the handler, or has none.
+    const bool refused = outsideDragTaken && !dropTarget;
+    if (isInternal(event) || (!refused && acceptEventFromHandler(event)))
         event->accept();
     else
         event->ignore();
@@ -357,6 +369,15 @@ void CContentBtn::setDropTarget(bool on)
     dropTarget = on;
     setProperty(NavigationPaneStyle::dropTargetProperty, on ? QVariant(true) : QVariant());
     update();
+}
+
+// As a tab bar does: whatever the drag carries, its view may be where it is dropped.
+bool CContentBtn::startDragHover()
+{
+    if (!changeCurrentOnDrag || isChecked())
+        return false;
+    dragHoverTimer.start(QApplication::style()->styleHint(QStyle::SH_TabBar_ChangeCurrentDelay), Qt::PreciseTimer, this);
+    return true;
 }
 
 void CContentBtn::endOutsideDragHover()

@@ -69,6 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
@@ -77,6 +78,8 @@ protected:
 private:
     void setOutsideDragTaken(bool taken);
     void setDropTarget(bool on);
+    // Starts the wait of a drag from outside that may choose the view; false where none may.
+    bool startDragHover();
     void endOutsideDragHover();
     bool isInternal(const QDropEvent *event) const;
 

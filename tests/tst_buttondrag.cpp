@@ -193,6 +193,7 @@ void tst_ButtonDrag::initTestCase()
 void tst_ButtonDrag::init()
 {
     QApplication::setStartDragDistance(4);
+    style->setChangeCurrentDelay(-1);
 }
 
 void tst_ButtonDrag::dragStartsAtTheDragDistanceWithTheLeftButtonAlone_data()
@@ -644,15 +645,27 @@ void tst_ButtonDrag::restingDragChoosesTheView_data()
     // The rows the drag rests on in turn: "C" until a view is chosen or for long, "C-" for a
     // moment only.
     QTest::addColumn<QStringList>("rests");
+    // The drop handler of C, which the drag is released on last.
+    QTest::addColumn<Handler>("handler");
     QTest::addColumn<QStringList>("chosen");
+    // What a drag from outside ended in.
+    QTest::addColumn<int>("result");
 
-    QTest::newRow("off by default") << false << Drag::FromOutside << QString() << QStringList{"C"} << QStringList();
-    QTest::newRow("on") << true << Drag::FromOutside << QString() << QStringList{"C"} << QStringList{"C"};
-    QTest::newRow("on, left before the delay") << true << Drag::FromOutside << QString() << QStringList{"B-", "C"}
-                                               << QStringList{"C"};
-    QTest::newRow("on, over the selected view") << true << Drag::FromOutside << "C" << QStringList{"C", "D"}
-                                                << QStringList{"D"};
-    QTest::newRow("on, during a reorder drag") << true << Drag::Reorder << QString() << QStringList{"C"} << QStringList();
+    const int ignored = Qt::IgnoreAction;
+    const Drag outside = Drag::FromOutside;
+    const QStringList onC{"C"};
+    QTest::newRow("off by default") << false << outside << QString() << onC << Handler::None << QStringList() << ignored;
+    QTest::newRow("on") << true << outside << QString() << onC << Handler::None << onC << ignored;
+    QTest::newRow("on, the handler takes the drag") << true << outside << QString() << onC << Handler::TakesAll
+                                                    << onC << int(Qt::CopyAction);
+    QTest::newRow("on, the handler refuses the drag") << true << outside << QString() << onC << Handler::RefusesTheDrag
+                                                      << onC << ignored;
+    QTest::newRow("on, left before the delay") << true << outside << QString() << QStringList{"B-", "C"}
+                                               << Handler::None << onC << ignored;
+    QTest::newRow("on, over the selected view") << true << outside << "D" << QStringList{"D", "C"} << Handler::None
+                                                << onC << ignored;
+    QTest::newRow("on, during a reorder drag") << true << Drag::Reorder << QString() << onC << Handler::None
+                                               << QStringList() << ignored;
 }
 
 // As on a tab bar: a drag from outside that rests on a view's button for the style's delay
@@ -663,6 +676,7 @@ void tst_ButtonDrag::restingDragChoosesTheView()
     QFETCH(Drag, drag);
     QFETCH(QString, selected);
     QFETCH(QStringList, rests);
+    QFETCH(Handler, handler);
 
     const int delay = 150;
     style->setChangeCurrentDelay(delay);
@@ -673,6 +687,10 @@ void tst_ButtonDrag::restingDragChoosesTheView()
         column.host()->setChangeCurrentOnDrag(true);
     if (!selected.isEmpty())
         column.host()->onButtonsSelected(viewId(selected));
+    RecordingHandler recording;
+    recording.takesDrag = handler == Handler::TakesAll;
+    if (handler != Handler::None)
+        QVERIFY(column.host()->registerDragDropHandler(&recording, viewId(QStringLiteral("C"))));
     QStringList chosen;
     QSignalSpy clicks(column.button(QStringLiteral("C")), &QAbstractButton::clicked);
     connect(column.host(), &CNavigatorHost::viewChosen, this, [&](QUuid id) {
@@ -693,6 +711,7 @@ void tst_ButtonDrag::restingDragChoosesTheView()
     }
     QElapsedTimer resting;
     qint64 waited = -1;
+    Qt::DropAction shown = Qt::IgnoreAction;
     QPoint at;
     for (const QString &rest : rests) {
         at = column.rows().center(rest.left(1));
@@ -703,6 +722,7 @@ void tst_ButtonDrag::restingDragChoosesTheView()
         input.when(QStringLiteral("a long rest on ") + rest, [&] {
             if (!chosen.isEmpty() && waited < 0)
                 waited = resting.elapsed();
+            shown = source->currentAction();
             return resting.hasExpired(3 * delay);
         });
     }
@@ -717,7 +737,14 @@ void tst_ButtonDrag::restingDragChoosesTheView()
         QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::onClicked ") + chosen.first()));
     }
     QCOMPARE(clicks.count(), int(chosen.count(QStringLiteral("C"))));
-    style->setChangeCurrentDelay(-1);
+    if (drag == Drag::Reorder)
+        return;
+    QCOMPARE(source->drags(), 1);
+    QTEST(int(source->result()), "result");
+    QTEST(int(shown), "result");
+    // The handler that refused the drag is not asked about its drop.
+    const QList<QEvent::Type> asked{QEvent::DragEnter, QEvent::Drop};
+    QCOMPARE(recording.asked, handler == Handler::None ? QList<QEvent::Type>() : asked.mid(0, recording.takesDrag ? 2 : 1));
 }
 
 QTEST_MAIN(tst_ButtonDrag)
