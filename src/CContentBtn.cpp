@@ -303,6 +303,7 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
     QPushButton::dragEnterEvent(event);
 }
 
+// A drag taken only because it may choose the view is no drop here: Qt then drops it nowhere.
 void CContentBtn::dragMoveEvent(QDragMoveEvent *event)
 {
     if (outsideDragTaken && !dropTarget)
@@ -322,9 +323,7 @@ void CContentBtn::dropEvent(QDropEvent *event)
     trace(QStringLiteral("CContentBtn::dropEvent"));
     if (!event)
         return;
-    // A drag taken only for its rest on the button was refused by the handler, or has none.
-    const bool refused = outsideDragTaken && !dropTarget;
-    if (isInternal(event) || (!refused && acceptEventFromHandler(event)))
+    if (isInternal(event) || acceptEventFromHandler(event))
         event->accept();
     else
         event->ignore();

@@ -742,7 +742,7 @@ void tst_ButtonDrag::restingDragChoosesTheView()
     QCOMPARE(source->drags(), 1);
     QTEST(int(source->result()), "result");
     QTEST(int(shown), "result");
-    // The handler that refused the drag is not asked about its drop.
+    // A drag that the handler refused drops nowhere, even where the button took it to wait.
     const QList<QEvent::Type> asked{QEvent::DragEnter, QEvent::Drop};
     QCOMPARE(recording.asked, handler == Handler::None ? QList<QEvent::Type>() : asked.mid(0, recording.takesDrag ? 2 : 1));
 }
