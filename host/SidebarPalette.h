@@ -15,6 +15,8 @@ const QColor accentPressed(0x2a, 0x5f, 0xd1);
 const QColor text(0xe4, 0xe7, 0xeb);
 const QColor checkedText(0xff, 0xff, 0xff);
 const QColor placeholder(0x7b, 0x87, 0x94);
+// The row that a drag from outside would drop on: the accent, dimmed toward the row colour.
+const QColor dropTarget(0x2f, 0x4f, 0x8a);
 // At least 3:1 against every row colour, as a focus indication needs.
 const QColor focusRing(0x9e, 0xc1, 0xff);
 // Hints such as a field's placeholder text: dimmer than the text, and still readable on a row.

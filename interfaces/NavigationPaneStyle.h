@@ -74,9 +74,12 @@ inline QStyle *buttonStyle(const QWidget *button)
 /// does not know the hint does, gets the badge painted over what it drew: a rounded label in the
 /// palette's highlight colours at the trailing end of a full row, or on the trailing top corner
 /// of the icon of a minimized button, mirrored when the button is laid out right to left, and
-/// elided when its text is wider than "999+". A style that answers nonzero paints it itself,
-/// from the property.
+/// elided when its text is wider than #widestBadgeText. A style that answers nonzero paints it
+/// itself, from the property.
 constexpr QStyle::StyleHint paintsBadgesHint = QStyle::StyleHint(QStyle::SH_CustomBase + 21);
+
+/// \brief The widest badge text shown in full; a wider one is elided to this width.
+constexpr char widestBadgeText[] = "999+";
 
 /// \brief The dynamic property, a QString, in which the pane names the place of each of its
 /// widgets with one of the roles below.

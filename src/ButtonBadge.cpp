@@ -5,15 +5,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "NavigationPaneStyle.h"
+
 namespace {
 // The room between a full row's trailing end and the badge, clear of any drag image's border.
 const int rowMargin = 6;
-
-// A wider text is elided: a count past three digits is a host's to shorten.
-QString widestText()
-{
-    return QStringLiteral("999+");
-}
 }
 
 void ButtonBadge::paint(QPainter *painter, const QStyleOptionButton &option, const QString &text, bool minimized)
@@ -21,10 +17,10 @@ void ButtonBadge::paint(QPainter *painter, const QStyleOptionButton &option, con
     QFont font = painter->font();
     font.setBold(true);
     if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.85);
+        font.setPointSizeF(font.pointSizeF() * 0.9);
     const QFontMetrics metrics(font);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, metrics.horizontalAdvance(widestText()));
-    const int height = metrics.height();
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, metrics.horizontalAdvance(QLatin1String(NavigationPaneStyle::widestBadgeText)));
+    const int height = metrics.height() + 2;
     const int padding = height / 3;
     QRect badge(0, 0, qMax(height, metrics.horizontalAdvance(shown) + 2 * padding), height);
 

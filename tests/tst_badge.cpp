@@ -1,6 +1,6 @@
 // The badge of a view button as the user sees it: the button grabbed with and without its badge
 // in each display mode and direction, on a style that knows nothing of badges, on one that says
-// it paints them itself and on the host's style, and again after whatever may happen to the
+// it paints them itself but paints none, and on the host's style, which paints its own, and again after whatever may happen to the
 // button in the pane, drags through Qt's own drag loop included.
 #include <QDrag>
 #include <QPainter>
@@ -14,6 +14,7 @@
 #include "CNavigatorHost.h"
 #include "NavigationPaneStyle.h"
 #include "RealInput.h"
+#include "SidebarPalette.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
 #include "ViewColumn.h"
@@ -27,19 +28,6 @@ const QString widestText = QStringLiteral("999+");
 QImage grabbed(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-// The smallest rectangle holding every pixel in which the two pictures differ.
-QRect changedArea(const QImage &before, const QImage &after)
-{
-    QRect area;
-    for (int y = 0; y < qMin(before.height(), after.height()); ++y) {
-        for (int x = 0; x < qMin(before.width(), after.width()); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y))
-                area |= QRect(x, y, 1, 1);
-        }
-    }
-    return area;
 }
 
 // The pixels within area of colour or of one that differs by at most tolerance in each channel.
@@ -64,14 +52,17 @@ QIcon squareIcon()
     return QIcon(pixmap);
 }
 
-// Where a badge stands on the button shown in both pictures: the area that it changed. A change
-// that is not a label filled for the most part with the highlight colour is no badge, and gives
-// an empty rectangle as no change does.
-QRect badgeArea(const QImage &without, const QImage &with, const QColor &highlight)
+// Where a badge stands on the button shown in both pictures: around the pixels that it turned
+// to its colour; an empty rectangle when there are none.
+QRect badgeArea(const QImage &without, const QImage &with, const QColor &colour)
 {
-    const QRect area = changedArea(without, with);
-    if (area.isEmpty() || pixelsOf(with, highlight, area) * 3 < area.width() * area.height())
-        return QRect();
+    QRect area;
+    for (int y = 0; y < qMin(without.height(), with.height()); ++y) {
+        for (int x = 0; x < qMin(without.width(), with.width()); ++x) {
+            if (without.pixel(x, y) != with.pixel(x, y) && with.pixelColor(x, y) == colour)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
     return area;
 }
 
@@ -88,6 +79,15 @@ CContentBtn *buttonOf(const ViewColumn &column, const QUuid &id)
 
 enum class Painter { PlainStyle, StylePaintsBadges, HostStyle };
 Q_DECLARE_METATYPE(Painter)
+
+namespace {
+// The pane paints a badge in the palette's highlight colour; the host style, which paints its
+// own, in its accent.
+QColor badgeColour(Painter painter, const QWidget *button)
+{
+    return painter == Painter::HostStyle ? SidebarPalette::accent : button->palette().color(QPalette::Highlight);
+}
+}
 
 // What happens to the button between the badge's coming and the look at it.
 enum class Event { Nothing, ReorderDrag, CancelledDrag, KeyboardMove, PhoneSwitch, ViewUpdated, ViewRemoved };
@@ -171,7 +171,7 @@ void tst_Badge::badgeStandsAtTheTrailingEnd()
     button.setMode(mode);
     button.setLayoutDirection(Qt::LayoutDirection(direction));
     button.resize(buttonWidth, painter == Painter::HostStyle ? CHostStyle::rowHeight : 22);
-    const QColor highlight = button.palette().color(QPalette::Highlight);
+    const QColor highlight = badgeColour(painter, &button);
 
     const QImage without = grabbed(&button);
     button.setBadge(text);
@@ -187,9 +187,10 @@ void tst_Badge::badgeStandsAtTheTrailingEnd()
     const QPoint center = button.rect().center();
     const bool leftToRight = direction == Qt::LeftToRight;
     if (mode == CContentBtn::FullMode) {
-        // Clear of the border that the drag image leaves out.
-        QVERIFY(leftToRight ? badge.left() > center.x() && badge.right() < button.width() - 4
-                            : badge.right() < center.x() && badge.left() >= 4);
+        // Near the trailing edge, but clear of the border that the drag image leaves out.
+        const int fromEnd = leftToRight ? button.width() - 1 - badge.right() : badge.left();
+        QVERIFY2(fromEnd >= 4 && fromEnd <= 16, qPrintable(QString::number(fromEnd)));
+        QVERIFY(leftToRight ? badge.center().x() > center.x() : badge.center().x() < center.x());
         QVERIFY(badge.top() < center.y() && badge.bottom() > center.y());
     } else {
         const QRect icon(center - QPoint(7, 7), QSize(16, 16));
@@ -298,13 +299,14 @@ void tst_Badge::badgeStaysWithItsButton()
     const QString kept = event == Event::ViewRemoved ? QString() : text;
     QCOMPARE(host->viewBadge(b), kept);
     QCOMPARE(button->property(NavigationPaneStyle::badgeProperty), kept.isEmpty() ? QVariant() : QVariant(kept));
-    const QColor highlight = button->palette().color(QPalette::Highlight);
+    const QColor highlight = badgeColour(painter, button);
     const QImage now = grabbed(button);
     button->setBadge(kept.isEmpty() ? text : QString());
     const QImage other = grabbed(button);
     const QRect badge = kept.isEmpty() ? badgeArea(now, other, highlight) : badgeArea(other, now, highlight);
     QVERIFY2(!badge.isEmpty(), "the badge is not where it belongs");
-    QVERIFY(badge.left() > button->width() / 2);
+    QVERIFY(badge.center().x() > button->width() / 2);
+    QVERIFY(badge.right() >= button->width() - 1 - 16);
 }
 
 void tst_Badge::dragImageShowsTheBadge_data()
@@ -324,7 +326,7 @@ void tst_Badge::dragImageShowsTheBadge()
     ViewColumn column;
     QVERIFY(column.show());
     CContentBtn *button = column.button(QStringLiteral("B"));
-    const QColor highlight = button->palette().color(QPalette::Highlight);
+    const QColor highlight = badgeColour(painter, button);
     QVERIFY(column.host()->setViewBadge(viewId(QStringLiteral("B")), QStringLiteral("3")));
 
     CNavigatorFrame *frame = column.frame();

@@ -1,5 +1,7 @@
 // The stand-in host's drop handler as the user reaches it: an object dragged out of another
-// window, through Qt's own drag loop, onto the Photos button of the pane. A program of its
+// window, through Qt's own drag loop, onto the Photos button of the pane, which opens Photos'
+// page while the drag rests on it, lights while the handler takes the drag, and shows "new"
+// after a drop. A program of its
 // own, since the drag loop needs the minimal platform and the rest of the host window's tests
 // the offscreen one.
 #include <QListWidget>
@@ -11,6 +13,7 @@
 #include "DragSource.h"
 #include "FindButton.h"
 #include "LoadedPlugin.h"
+#include "NavigationPaneStyle.h"
 #include "RealInput.h"
 #include "SettingsSandbox.h"
 
@@ -74,12 +77,17 @@ void tst_HostWindowDrop::dropHandlerTakesFilesAndText()
 
     const QPoint onPhotos = photos->rect().center();
     Qt::DropAction overPhotos = Qt::IgnoreAction;
+    QVariant lit;
     RealInput input;
     input.press(&source, QPoint(20, 10))
         .move(&source, QPoint(20, 20))
         .move(photos, onPhotos)
         .move(photos, onPhotos + QPoint(1, 0))
-        .then([&] { overPhotos = source.currentAction(); })
+        .then([&] {
+            overPhotos = source.currentAction();
+            lit = photos->property(NavigationPaneStyle::dropTargetProperty);
+        })
+        .when(QStringLiteral("Photos' page"), [&] { return window.currentView() == CHostWindow::dropView(); })
         .release(photos, onPhotos + QPoint(1, 0));
     input.start();
     QTRY_VERIFY(input.isFinished());
@@ -88,6 +96,9 @@ void tst_HostWindowDrop::dropHandlerTakesFilesAndText()
     QCOMPARE(source.drags(), 1);
     QCOMPARE(overPhotos, taken);
     QCOMPARE(source.result(), taken);
+    QCOMPARE(input.failure(), QString());
+    QCOMPARE(lit, received.isEmpty() ? QVariant() : QVariant(true));
+    QCOMPARE(window.badgeOf(CHostWindow::dropView()), received.isEmpty() ? QString() : QStringLiteral("new"));
     QStringList shown;
     for (int row = 0; row < window.droppedItems()->count(); ++row)
         shown << window.droppedItems()->item(row)->text();
