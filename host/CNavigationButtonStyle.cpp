@@ -42,31 +42,36 @@ QPainterPath rowShape(const QRectF &rect, bool roundTop, bool roundBottom)
     return path;
 }
 
-// A badge's text in an accent pill as tall as the text and no narrower, elided past the
-// contract's widest text; its vertical centre at anchor's, and its leading end there when
-// fromLeading, its trailing end otherwise, for a left-to-right row and mirrored for others.
+// A badge's text, small and bold, in an accent pill as tall as the text and no narrower,
+// elided past the contract's widest text; its vertical centre at anchor's, and its leading end
+// there when fromLeading, its trailing end otherwise, for a left-to-right row and mirrored for
+// others.
 QRect drawBadge(QPainter *painter, const QStyleOptionButton *button, const QString &text, const QPoint &anchor,
                 bool fromLeading)
 {
     QFont font = painter->font();
     font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.8);
     const QFontMetrics metrics(font);
     const QString shown = metrics.elidedText(text, Qt::ElideRight,
                                              metrics.horizontalAdvance(QLatin1String(NavigationPaneStyle::widestBadgeText)));
     const int height = metrics.height();
-    QRect pill(0, 0, qMax(height, metrics.horizontalAdvance(shown) + height * 2 / 3), height);
+    QRect pill(0, 0, qMax(height, metrics.horizontalAdvance(shown) + height / 2), height);
     const QPoint top(anchor.x(), anchor.y() - height / 2);
     if (fromLeading)
         pill.moveTopLeft(top);
     else
         pill.moveTopRight(top);
     pill = QStyle::visualRect(button->direction, button->rect, pill);
+    painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(SidebarPalette::accent);
     painter->drawRoundedRect(QRectF(pill), height / 2.0, height / 2.0);
     painter->setFont(font);
     painter->setPen(SidebarPalette::checkedText);
     painter->drawText(pill, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    painter->restore();
     return pill;
 }
 

@@ -209,7 +209,7 @@ void tst_HostWindow::screenshotShowsOneLabelledRowPerView()
         for (int y = messages.top(); y <= messages.bottom(); ++y)
             badgePixels += image.pixelColor(x, y) == SidebarPalette::accent ? 1 : 0;
     }
-    QVERIFY2(badgePixels > 40, qPrintable(QString::number(badgePixels)));
+    QVERIFY2(badgePixels > 20, qPrintable(QString::number(badgePixels)));
 }
 
 void tst_HostWindow::viewAddedWhileShownGetsARow()
