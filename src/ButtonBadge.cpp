@@ -19,7 +19,8 @@ void ButtonBadge::paint(QPainter *painter, const QStyleOptionButton &option, con
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * 0.9);
     const QFontMetrics metrics(font);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, metrics.horizontalAdvance(QLatin1String(NavigationPaneStyle::widestBadgeText)));
+    const int widest = metrics.horizontalAdvance(QLatin1String(NavigationPaneStyle::widestBadgeText));
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, widest);
     const int height = metrics.height() + 2;
     const int padding = height / 3;
     QRect badge(0, 0, qMax(height, metrics.horizontalAdvance(shown) + 2 * padding), height);

@@ -375,7 +375,8 @@ bool CContentBtn::startDragHover()
 {
     if (!changeCurrentOnDrag || isChecked())
         return false;
-    dragHoverTimer.start(QApplication::style()->styleHint(QStyle::SH_TabBar_ChangeCurrentDelay), Qt::PreciseTimer, this);
+    const int delay = QApplication::style()->styleHint(QStyle::SH_TabBar_ChangeCurrentDelay);
+    dragHoverTimer.start(delay, Qt::PreciseTimer, this);
     return true;
 }
 

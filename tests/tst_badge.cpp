@@ -1,12 +1,11 @@
 // The badge of a view button as the user sees it: the button grabbed with and without its badge
 // in each display mode and direction, on a style that knows nothing of badges, on one that says
-// it paints them itself but paints none, and on the host's style, which paints its own, and again after whatever may happen to the
-// button in the pane, drags through Qt's own drag loop included.
+// it paints them itself but paints none, and on the host's style, which paints its own; and
+// again after whatever may happen to the button in the pane, drags through Qt's own drag loop
+// included.
 #include <QDrag>
-#include <QPainter>
 #include <QSettings>
 #include <QtTest>
-#include <functional>
 
 #include "CContentBtn.h"
 #include "CHostStyle.h"
