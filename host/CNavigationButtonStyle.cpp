@@ -44,8 +44,8 @@ QPainterPath rowShape(const QRectF &rect, bool roundTop, bool roundBottom)
 
 // A badge's text, small and bold, in an accent pill as tall as the text and no narrower,
 // elided past the contract's widest text; its vertical centre at anchor's, and its leading end
-// there when fromLeading, its trailing end otherwise, for a left-to-right row and mirrored for
-// others.
+// there when fromLeading, its trailing end otherwise. The anchor and the pill returned are in
+// left-to-right terms; the pill is painted mirrored in a right-to-left row.
 QRect drawBadge(QPainter *painter, const QStyleOptionButton *button, const QString &text, const QPoint &anchor,
                 bool fromLeading)
 {
@@ -63,14 +63,14 @@ QRect drawBadge(QPainter *painter, const QStyleOptionButton *button, const QStri
         pill.moveTopLeft(top);
     else
         pill.moveTopRight(top);
-    pill = QStyle::visualRect(button->direction, button->rect, pill);
+    const QRect shownPill = QStyle::visualRect(button->direction, button->rect, pill);
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(SidebarPalette::accent);
-    painter->drawRoundedRect(QRectF(pill), height / 2.0, height / 2.0);
+    painter->drawRoundedRect(QRectF(shownPill), height / 2.0, height / 2.0);
     painter->setFont(font);
-    painter->setPen(SidebarPalette::checkedText);
-    painter->drawText(pill, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    painter->setPen(SidebarPalette::text);
+    painter->drawText(shownPill, Qt::AlignCenter | Qt::TextSingleLine, shown);
     painter->restore();
     return pill;
 }
@@ -122,17 +122,23 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         fill = SidebarPalette::dropTarget;
     else if (pressed)
         fill = SidebarPalette::accentPressed;
-    else if (checked || hovered)
+    else if (checked)
+        fill = SidebarPalette::rowSelected;
+    else if (hovered)
         fill = SidebarPalette::rowHovered;
+    const QColor textColor = fill == SidebarPalette::rowSelected ? SidebarPalette::selectedText : SidebarPalette::text;
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF rect = QRectF(button->rect);
     const QPainterPath shape = rowShape(rect, first, last);
     painter->fillPath(shape, fill);
+    // Every element stands at its logical place, mirrored in a right-to-left layout.
+    const Qt::LayoutDirection direction = button->direction;
     if (checked) {
         painter->setClipPath(shape);
-        painter->fillRect(QRectF(rect.left(), rect.top(), accentBarWidth, rect.height()), SidebarPalette::accent);
+        const QRect bar(button->rect.left(), button->rect.top(), accentBarWidth, button->rect.height());
+        painter->fillRect(visualRect(direction, button->rect, bar), SidebarPalette::accent);
         painter->setClipping(false);
     }
     if (!last) {
@@ -145,18 +151,15 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
     QRect content = button->rect.adjusted(padding, 0, -padding, 0);
     // The rows that the user cannot drag end in a lock, which the label leaves room for.
     if (widget && widget->property(NavigationPaneStyle::dragLockedProperty).toBool()) {
-        const QRectF lock(content.right() + 1 - lockWidth, content.center().y() + 1 - lockHeight / 2.0,
-                          lockWidth, lockHeight);
-        drawLock(painter, lock, checked ? SidebarPalette::checkedText : SidebarPalette::text);
-        content.setRight(int(lock.left()) - padding);
+        const QRect lock(content.right() + 1 - lockWidth, content.center().y() + 1 - lockHeight / 2,
+                         lockWidth, lockHeight);
+        drawLock(painter, visualRect(direction, button->rect, lock), textColor);
+        content.setRight(lock.left() - padding);
     }
     const QString badge = widget ? widget->property(NavigationPaneStyle::badgeProperty).toString() : QString();
     if (!badge.isEmpty() && !button->text.isEmpty()) {
         const QRect pill = drawBadge(painter, button, badge, QPoint(content.right(), content.center().y() + 1), false);
-        if (button->direction == Qt::RightToLeft)
-            content.setLeft(pill.right() + 1 + padding);
-        else
-            content.setRight(pill.left() - padding);
+        content.setRight(pill.left() - padding);
     }
     QRect iconRect(QPoint(), iconSize);
     if (button->text.isEmpty())
@@ -165,7 +168,7 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         iconRect.moveTopLeft(QPoint(content.left(), content.center().y() - iconSize.height() / 2 + 1));
     if (!button->icon.isNull()) {
         const QIcon::Mode mode = button->state & State_Enabled ? QIcon::Normal : QIcon::Disabled;
-        button->icon.paint(painter, iconRect, Qt::AlignCenter, mode, checked ? QIcon::On : QIcon::Off);
+        button->icon.paint(painter, visualRect(direction, button->rect, iconRect), Qt::AlignCenter, mode, checked ? QIcon::On : QIcon::Off);
     }
 
     // A minimized row's badge sits on the icon's top corner, over the icon.
@@ -175,15 +178,16 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         QFont font = painter->font();
         font.setBold(checked);
         painter->setFont(font);
-        painter->setPen(checked ? SidebarPalette::checkedText : SidebarPalette::text);
+        painter->setPen(textColor);
         const QRect textRect = content.adjusted(iconSize.width() + padding, 0, 0, 0);
         const QString label = QFontMetrics(font).elidedText(button->text, Qt::ElideRight, textRect.width());
-        painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, label);
+        painter->drawText(visualRect(direction, button->rect, textRect),
+                          Qt::AlignVCenter | visualAlignment(direction, Qt::AlignLeft) | Qt::TextSingleLine, label);
     }
 
     if (dropTarget) {
         const qreal inset = dropOutlineWidth / 2.0 + 1;
-        painter->setPen(QPen(SidebarPalette::accent, dropOutlineWidth, Qt::DashLine));
+        painter->setPen(QPen(SidebarPalette::dropTargetOutline, dropOutlineWidth, Qt::DashLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(rowShape(rect.adjusted(inset, inset, -inset, -inset), first, last));
     }

@@ -5,7 +5,7 @@
 
 // Draws the pane's view buttons as the rows of a sidebar: icon and label, a rounded end on
 // the first and last rows, distinct checked, hovered and pressed looks, a ring around the
-// row that has the keyboard's focus, an accent outline on the row that a drag from outside
+// row that has the keyboard's focus, a dashed outline on the row that a drag from outside
 // would drop on, and the row's badge in an accent pill, which the label leaves room for: the
 // style tells the pane that it paints badges itself.
 class CNavigationButtonStyle : public QProxyStyle

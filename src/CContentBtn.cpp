@@ -14,6 +14,7 @@
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "StyleProperty.h"
 #include "Trace.h"
 
 namespace {
@@ -36,7 +37,7 @@ void CContentBtn::setDragLocked(bool locked)
 {
     dragLocked = locked;
     // Unlocked buttons carry no property, so that the many pay nothing for the few.
-    setProperty(NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
+    StyleProperty::set(this, NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
 }
 
 void CContentBtn::setSelected(bool on)
@@ -151,7 +152,7 @@ void CContentBtn::setBadge(const QString &text)
     if (text == storedBadge)
         return;
     storedBadge = text;
-    setProperty(NavigationPaneStyle::badgeProperty, text.isEmpty() ? QVariant() : QVariant(text));
+    StyleProperty::set(this, NavigationPaneStyle::badgeProperty, text.isEmpty() ? QVariant() : QVariant(text));
     update();
     CAccessibleTab::announceDescription(this);
 }
@@ -188,7 +189,10 @@ QPoint CContentBtn::dragHotSpot()
     const QPixmap pixmap = dragPixmap();
     const QSize size = pixmap.size() / pixmap.devicePixelRatio();
     const int x = mode() == MinimizedMode ? size.width() / 2 : size.width() / 4;
-    return QPoint(x, size.height() / 2);
+    // The pixmap shows the button as painted, mirrored in a right-to-left layout, and so is
+    // the place where the cursor holds it.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    return QPoint(mirrored ? size.width() - x : x, size.height() / 2);
 }
 
 void CContentBtn::onClicked()
@@ -366,7 +370,7 @@ void CContentBtn::setDropTarget(bool on)
     if (on == dropTarget)
         return;
     dropTarget = on;
-    setProperty(NavigationPaneStyle::dropTargetProperty, on ? QVariant(true) : QVariant());
+    StyleProperty::set(this, NavigationPaneStyle::dropTargetProperty, on ? QVariant(true) : QVariant());
     update();
 }
 
