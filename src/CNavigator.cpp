@@ -303,6 +303,8 @@ void CNavigator::setChangeCurrentOnDrag(bool on)
 
 QString CNavigator::viewBadge(QUuid viewId) const
 {
+    if (calledOffGuiThread(__func__))
+        return QString();
     return navigatorHost ? navigatorHost->viewBadge(viewId) : QString();
 }
 
@@ -396,5 +398,7 @@ void CNavigator::onViewOrderChanged(const QList<QUuid> &idList)
 
 bool CNavigator::setViewBadge(QUuid viewId, QString text)
 {
+    if (calledOffGuiThread(__func__))
+        return false;
     return navigatorHost && navigatorHost->setViewBadge(viewId, text);
 }

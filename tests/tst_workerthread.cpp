@@ -58,6 +58,7 @@ struct PaneState
     QList<PaneProbe::Button> buttons;
     QWidget *paneFrame = nullptr;
     bool controlShown = false;
+    QString badge;
     int topLevelWidgets = 0;
     QStringList storeKeys;
     QByteArray file;
@@ -110,8 +111,8 @@ void tst_WorkerThread::cleanupTestCase()
     noiseFilter.reset();
 }
 
-// A pane of two views in a shown window, a hosted control on display, a phone current whose
-// order reached the file, and another phone with an order of its own in the store.
+// A pane of two views in a shown window, a hosted control on display, a badge on A, a phone
+// current whose order reached the file, and another phone with an order of its own in the store.
 void tst_WorkerThread::init()
 {
     QCoreApplication::setApplicationName(applicationName);
@@ -136,6 +137,10 @@ void tst_WorkerThread::init()
     QCOMPARE(pane.controlHosting->addControl(control, viewA, true), 1);
     QMetaObject::invokeMethod(object, "onViewSelected", Q_ARG(QUuid, viewA), Q_ARG(QStringList, {}),
                               Q_ARG(qint32, 0));
+    bool badged = false;
+    QMetaObject::invokeMethod(object, "setViewBadge", Q_RETURN_ARG(bool, badged), Q_ARG(QUuid, viewA),
+                              Q_ARG(QString, QStringLiteral("1")));
+    QVERIFY(badged);
     QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, phoneWithOrder), Q_ARG(QString, QString()),
                               Q_ARG(qint32, 0));
     pane.viewNavigation->reOrderViews({viewB, viewA});
@@ -167,6 +172,7 @@ PaneState tst_WorkerThread::state() const
     state.paneFrame = pane.initialization->getPluginWidget();
     state.buttons = PaneProbe(state.paneFrame).shownAsSet();
     state.controlShown = pane.controlHosting->controlVisible(1) && control->isVisible();
+    QMetaObject::invokeMethod(object, "viewBadge", Q_RETURN_ARG(QString, state.badge), Q_ARG(QUuid, viewA));
     state.topLevelWidgets = QApplication::topLevelWidgets().size();
     state.storeKeys = QSettings().allKeys();
     state.file = contentsOf(sandbox->fileName());
@@ -228,6 +234,18 @@ void tst_WorkerThread::callFromAWorkerThreadIsRefused_data()
                                   Q_ARG(QStringList, {}), Q_ARG(qint32, 0));
         return QString();
     }, none);
+    row(QStringLiteral("setViewBadge"), [](const PaneInterfaces &, QObject *o) {
+        bool answered = true;
+        QMetaObject::invokeMethod(o, "setViewBadge", Qt::DirectConnection, Q_RETURN_ARG(bool, answered),
+                                  Q_ARG(QUuid, viewA), Q_ARG(QString, QStringLiteral("3")));
+        return answer(answered);
+    }, QStringLiteral("false"));
+    row(QStringLiteral("viewBadge"), [](const PaneInterfaces &, QObject *o) {
+        QString badge = QStringLiteral("unset");
+        QMetaObject::invokeMethod(o, "viewBadge", Qt::DirectConnection, Q_RETURN_ARG(QString, badge),
+                                  Q_ARG(QUuid, viewA));
+        return QStringLiteral("badge \"%1\"").arg(badge);
+    }, QStringLiteral("badge \"\""));
     row(QStringLiteral("onPhoneSelected"), [](const PaneInterfaces &, QObject *o) {
         QMetaObject::invokeMethod(o, "onPhoneSelected", Qt::DirectConnection, Q_ARG(QString, phoneWithOrder),
                                   Q_ARG(QString, phoneLeft), Q_ARG(qint32, 0));
@@ -264,6 +282,7 @@ void tst_WorkerThread::callFromAWorkerThreadIsRefused()
     QCOMPARE(PaneProbe::describe(after.buttons), PaneProbe::describe(before.buttons));
     QVERIFY(after.paneFrame == before.paneFrame);
     QCOMPARE(after.controlShown, before.controlShown);
+    QCOMPARE(after.badge, before.badge);
     QCOMPARE(after.topLevelWidgets, before.topLevelWidgets);
     QCOMPARE(after.storeKeys, before.storeKeys);
     QCOMPARE(after.file, before.file);
