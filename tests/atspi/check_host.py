@@ -3,9 +3,10 @@
 check_host.py <host executable>, run in a D-Bus session of its own on an X server: starts the
 accessibility bus and its registry, then the host, finds the host on the bus, reads the pane's
 tabs (roles, names, order, selection), invokes a tab's default action and checks that the host
-switched to that tab's view; then, from the keyboard, Tabs into the pane, which lands on that
-tab, moves it one row down with Alt+Down and checks that an event naming it followed. Exits 0
-when every check holds, 1 otherwise.
+switched to that tab's view, and reads the unread count in the Messages tab's description until
+opening Messages clears it; then, from the keyboard, Tabs into the pane, which lands on the tab
+opened last, moves it one row down with Alt+Down and checks that an event naming it followed.
+Exits 0 when every check holds, 1 otherwise.
 """
 
 import ctypes
@@ -21,7 +22,10 @@ APPLICATION = "NavigationPaneHost"
 WINDOW_TITLE = "Phone manager"
 TABS = ["Messages", "Contacts", "Calendar", "Photos", "Phone"]
 CHOSEN = "Calendar"
-MOVED_DOWN = ["Messages", "Contacts", "Photos", "Calendar", "Phone"]
+MESSAGES_TIP = "Read and write text messages"
+# Opened last, so the selected tab when the keyboard takes over, and the one it moves down.
+MOVED = "Messages"
+MOVED_DOWN = ["Contacts", "Messages", "Calendar", "Photos", "Phone"]
 PATIENCE = 30.0
 # How many Tab presses may pass before the focus reaches the pane.
 TAB_STOPS = 20
@@ -32,14 +36,11 @@ class CheckFailed(Exception):
 
 
 def wait_for(what, ready, patience=PATIENCE):
-    """Polls ready() every tenth of a second until it answers something true, and answers that.
-
-    Meanwhile the events that came are handed to their listeners.
-    """
+    """Polls ready() every tenth of a second until it answers something true, and answers that."""
     deadline = time.monotonic() + patience
-    context = GLib.MainContext.default()
     while True:
-        while context.iteration(False):
+        # Events from the bus reach their listeners only while the main context runs.
+        while GLib.MainContext.default().iteration(False):
             pass
         answer = ready()
         if answer:
@@ -218,13 +219,13 @@ def check_keyboard_move(pyatspi, application, tab_list, x_server):
     focus_events = listen_for_focus(pyatspi)
     give_the_host_the_keyboard(pyatspi, application, x_server)
     tab = tab_into_the_pane(pyatspi, x_server, tab_list, focus_events)
-    check(tab.name == CHOSEN, "Tab reached %s, not the selected %s" % (tab.name, CHOSEN))
+    check(tab.name == MOVED, "Tab reached %s, not the selected %s" % (tab.name, MOVED))
 
     before = len(focus_events)
     press(x_server, "Down", modifier="Alt_L")
     try:
-        wait_for("Alt+Down to move " + CHOSEN, lambda: names_and_tops(pyatspi, tab_list)[1] == MOVED_DOWN)
-        wait_for("an event naming the moved " + CHOSEN, lambda: (CHOSEN, True) in focus_events[before:])
+        wait_for("Alt+Down to move " + MOVED, lambda: names_and_tops(pyatspi, tab_list)[1] == MOVED_DOWN)
+        wait_for("an event naming the moved " + MOVED, lambda: (MOVED, True) in focus_events[before:])
     except CheckFailed as failure:
         raise CheckFailed("%s; the focus changes since Tab: %s" % (failure, focus_events[before:]))
 
@@ -239,6 +240,12 @@ def run_checks(pyatspi, host, x_server):
     check(names == TABS, "tabs in the order read: %s" % names)
     check(tops == sorted(tops) and len(set(tops)) == len(tops), "tabs not read top to bottom: %s" % tops)
     check(tabs[0].getState().contains(pyatspi.STATE_SELECTED), "the first view's tab is not selected")
+    messages = tabs[TABS.index("Messages")]
+    described = []
+    pyatspi.Registry.registerEventListener(lambda event: described.append(event.source.name),
+                                           "object:property-change:accessible-description")
+    wait_for("the unread count in Messages' description", lambda: messages.description.startswith(MESSAGES_TIP + ", "))
+    check(messages.description[len(MESSAGES_TIP) + 2:].isdigit(), "Messages' description: %r" % messages.description)
 
     chosen = tabs[TABS.index(CHOSEN)]
     check(not chosen.getState().contains(pyatspi.STATE_SELECTED), CHOSEN + " is selected before it is chosen")
@@ -259,6 +266,10 @@ def run_checks(pyatspi, host, x_server):
     wait_for(CHOSEN + " to be the selected tab",
              lambda: chosen.getState().contains(pyatspi.STATE_SELECTED)
              and not tabs[0].getState().contains(pyatspi.STATE_SELECTED))
+    # Opening Messages reads its messages: the description loses the count, announced by an event.
+    messages.queryAction().doAction(0)
+    wait_for("Messages' description without the count", lambda: messages.description == MESSAGES_TIP)
+    wait_for("the event of Messages' new description", lambda: "Messages" in described)
     check(host.poll() is None, "the host exited with %s" % host.returncode)
 
     check_keyboard_move(pyatspi, application, tab_list, x_server)
@@ -286,8 +297,8 @@ def main():
             for process in reversed(processes):
                 process.terminate()
                 process.wait()
-    print("PASS: the tabs read %s; invoking %s switched the host's view; Tab reached it, and Alt+Down "
-          "moved it with an event naming it" % (", ".join(TABS), CHOSEN))
+    print("PASS: the tabs read %s; invoking %s switched the host's view; Messages' unread count came and went; "
+          "Tab reached Messages, and Alt+Down moved it with an event naming it" % (", ".join(TABS), CHOSEN))
     return 0
 
 
