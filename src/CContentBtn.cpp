@@ -33,9 +33,7 @@ struct RowKey
 };
 const RowKey rowKeys[] = {
     {Qt::Key_Up, Qt::NoModifier, CNavigatorFrame::FocusPreviousRow},
-    {Qt::Key_Left, Qt::NoModifier, CNavigatorFrame::FocusPreviousRow},
     {Qt::Key_Down, Qt::NoModifier, CNavigatorFrame::FocusNextRow},
-    {Qt::Key_Right, Qt::NoModifier, CNavigatorFrame::FocusNextRow},
     {Qt::Key_Home, Qt::NoModifier, CNavigatorFrame::FocusTopRow},
     {Qt::Key_End, Qt::NoModifier, CNavigatorFrame::FocusBottomRow},
     {Qt::Key_Up, Qt::AltModifier, CNavigatorFrame::MoveRowUp},

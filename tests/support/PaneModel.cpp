@@ -281,8 +281,8 @@ void PaneModel::click(int serial)
 }
 
 // The arrow keys move the focus to the neighbouring row, Home and End to the top and bottom
-// rows; when the button left was the checked one, the view follows the focus. In a column
-// there is no neighbour to the left or right. Alt with Up or Down moves the button one row
+// rows; when the button left was the checked one, the view follows the focus. Left and Right
+// do nothing in the column of rows. Alt with Up or Down moves the button one row
 // instead, as a drag would, where the user may reorder and the button is not drag-locked.
 int PaneModel::pressKey(int serial, Key key)
 {
