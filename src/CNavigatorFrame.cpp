@@ -66,6 +66,17 @@ void CNavigatorFrame::addButton(QWidget *button, int mode)
     frameLayout->update();
 }
 
+// Qt lays a visible parent out at once when a child of it is shown: with that pass held off,
+// views added to a shown pane cost one pass in all, not one each.
+void CNavigatorFrame::showButton(QWidget *button)
+{
+    if (frameLayout)
+        frameLayout->setEnabled(false);
+    button->show();
+    if (frameLayout)
+        frameLayout->setEnabled(true);
+}
+
 void CNavigatorFrame::removeButton(QWidget *button)
 {
     if (frameLayout)
