@@ -94,11 +94,15 @@ QLayoutItem *CFrameLayout::takeAt(int index)
     return item;
 }
 
+// A widget has one row at most, looked for from both ends at once: views removed in the order
+// they came, or in the reverse order, are found at once, at the top or at the bottom.
 int CFrameLayout::indexOf(WidgetPointer widget) const
 {
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).item->widget() == widget)
-            return i;
+    for (int bottom = 0, top = int(rows.size()) - 1; bottom <= top; ++bottom, --top) {
+        if (rows.at(bottom).item->widget() == widget)
+            return bottom;
+        if (rows.at(top).item->widget() == widget)
+            return top;
     }
     return -1;
 }
