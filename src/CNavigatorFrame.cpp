@@ -25,6 +25,19 @@ QPoint positionOf(const QDropEvent *event)
     return event->pos();
 #endif
 }
+
+// Runs work with the layout switched off: Qt's own handling of a layout, which runs for its
+// widget's events and for children shown, then leaves it alone.
+template <typename Work>
+void withLayoutOff(const QPointer<CFrameLayout> &layout, Work work)
+{
+    const bool enabled = layout && layout->isEnabled();
+    if (enabled)
+        layout->setEnabled(false);
+    work();
+    if (enabled && layout)
+        layout->setEnabled(true);
+}
 }
 
 CNavigatorFrame::CNavigatorFrame(QWidget *parent)
@@ -70,11 +83,7 @@ void CNavigatorFrame::addButton(QWidget *button, int mode)
 // views added to a shown pane cost one pass in all, not one each.
 void CNavigatorFrame::showButton(QWidget *button)
 {
-    if (frameLayout)
-        frameLayout->setEnabled(false);
-    button->show();
-    if (frameLayout)
-        frameLayout->setEnabled(true);
+    withLayoutOff(frameLayout, [button] { button->show(); });
 }
 
 void CNavigatorFrame::removeButton(QWidget *button)
@@ -96,7 +105,9 @@ void CNavigatorFrame::deleteButton(CContentBtn *button)
     if (!button)
         return;
     removeButton(button);
-    button->dragHold().deleteWidget();
+    // Qt looks for a child deleted in every row of its parent's layout, which the button has
+    // left already.
+    withLayoutOff(frameLayout, [button] { button->dragHold().deleteWidget(); });
 }
 
 void CNavigatorFrame::discard()
