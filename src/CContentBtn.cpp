@@ -33,8 +33,11 @@ CContentBtn::~CContentBtn() = default;
 void CContentBtn::setDragLocked(bool locked)
 {
     dragLocked = locked;
-    // Unlocked buttons carry no property, so that the many pay nothing for the few.
-    setProperty(NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
+    // Unlocked buttons carry no property, so that the many pay nothing for the few; Qt looks a
+    // name up among the class's own properties before its dynamic ones, so a button that has
+    // none to clear is not asked to.
+    if (locked || dynamicPropertyNames().contains(NavigationPaneStyle::dragLockedProperty))
+        setProperty(NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
 }
 
 void CContentBtn::setSelected(bool on)
