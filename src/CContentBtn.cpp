@@ -131,7 +131,9 @@ void CContentBtn::setMode(int mode)
     setUpdatesEnabled(false);
     if (mode == FullMode) {
         setText(labelText());
-        setToolTip(QString());
+        // Qt tells the button of a new tool tip even when it is the empty one it has.
+        if (!toolTip().isEmpty())
+            setToolTip(QString());
         setMaximumWidth(fullModeMaximumWidth);
     } else if (mode == MinimizedMode) {
         setToolTip(labelText());
