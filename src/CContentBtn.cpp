@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -180,6 +181,14 @@ void CContentBtn::onClicked()
 {
     trace(QStringLiteral("CContentBtn::onClicked ") + labelText());
     emit viewChosen(viewId());
+}
+
+bool CContentBtn::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == NavigationPaneStyle::styleRoleProperty)
+        styleRoleKnown = nullptr;
+    return QPushButton::event(event);
 }
 
 void CContentBtn::mousePressEvent(QMouseEvent *event)

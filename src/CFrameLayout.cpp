@@ -147,8 +147,13 @@ void CFrameLayout::setGeometry(const QRect &rect)
         auto *button = qobject_cast<CContentBtn *>(row->widget());
         if (button && button->mode() != CContentBtn::FullMode)
             button->setMode(CContentBtn::FullMode);
-        StyleProperty::set(row->widget(), NavigationPaneStyle::styleRoleProperty,
-                           styleRole(button, positionOf(position++, shown)));
+        const QString &role = styleRole(button, positionOf(position++, shown));
+        // Known before the write, which any change of the role makes unknown again.
+        if (!button || button->knownStyleRole() != &role) {
+            if (button)
+                button->setKnownStyleRole(&role);
+            StyleProperty::set(row->widget(), NavigationPaneStyle::styleRoleProperty, role);
+        }
         row->setGeometry(slot);
         slot.translate(0, -itemHeight);
     }
