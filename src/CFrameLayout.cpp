@@ -148,11 +148,10 @@ void CFrameLayout::setGeometry(const QRect &rect)
         if (button && button->mode() != CContentBtn::FullMode)
             button->setMode(CContentBtn::FullMode);
         const QString &role = styleRole(button, positionOf(position++, shown));
-        // Known before the write, which any change of the role makes unknown again.
         if (!button || button->knownStyleRole() != &role) {
+            StyleProperty::set(row->widget(), NavigationPaneStyle::styleRoleProperty, role);
             if (button)
                 button->setKnownStyleRole(&role);
-            StyleProperty::set(row->widget(), NavigationPaneStyle::styleRoleProperty, role);
         }
         row->setGeometry(slot);
         slot.translate(0, -itemHeight);
