@@ -37,11 +37,8 @@ CContentBtn::~CContentBtn() = default;
 void CContentBtn::setDragLocked(bool locked)
 {
     dragLocked = locked;
-    // Unlocked buttons carry no property, so that the many pay nothing for the few; reading a
-    // property looks its name up among the class's own properties first, so a button that has
-    // none to clear is not asked for it.
-    if (locked || dynamicPropertyNames().contains(NavigationPaneStyle::dragLockedProperty))
-        StyleProperty::set(this, NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
+    // Unlocked buttons carry no property, so that the many pay nothing for the few.
+    StyleProperty::set(this, NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
 }
 
 void CContentBtn::setSelected(bool on)
