@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up and runs the whole test suite three times: against Qt 6, against
 # Qt 5.15, and against Qt 6 with AddressSanitizer and UndefinedBehaviorSanitizer; then each
-# fuzzer for a minute.
+# fuzzer for a minute, and each fuzzer from its seeds against every fault planted for it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -68,6 +68,45 @@ run_fuzzers() {
     done
 }
 
+# The faults planted on purpose (src/PlantedFault.h), each by the fuzzer whose oracle must catch
+# it, from its seeds alone: an oracle that grows weaker shows here. Each fault rebuilds only the
+# files that hold planted faults, and the fuzzer runs every seed once.
+planted_faults=(
+    store:RestoreSkipped store:RestoreReversed store:RestoreDropsFirstId store:RestoreCutToThreeIds
+    store:RestorePlacesAtTheTop store:RestoreCountDefaultsToZero
+    hostcalls:AltArrowIgnoresDragLock hostcalls:AltArrowSignalsNothing hostcalls:EndLeavesTheView
+    hostcalls:ClickTraceDropsLabel
+)
+
+run_planted_faults() {
+    echo "=== planted faults ==="
+    local build="$build_root/fuzz"
+    local files=/tmp
+    [ -d /dev/shm ] && [ -w /dev/shm ] && files=/dev/shm
+    local entry name fault log missed=()
+    log=$(mktemp)
+    for entry in "${planted_faults[@]}"; do
+        name=${entry%%:*}
+        fault=${entry#*:}
+        cmake -S "$root" -B "$build" -DNAVPANE_PLANTED_FAULT="$fault" > /dev/null
+        cmake --build "$build" --parallel --target "fuzz_$name" > /dev/null
+        if TMPDIR=$files ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/fuzz_$name" -detect_leaks=0 \
+            "$root/fuzz/seeds/$name"/* > "$log" 2>&1; then
+            echo "--- $fault: NOT caught by fuzz_$name"
+            missed+=("$fault")
+        else
+            echo "--- $fault: caught by fuzz_$name: $(grep -m1 -E '^The pane' "$log" || echo crashed)"
+        fi
+    done
+    rm -f "$log"
+    cmake -S "$root" -B "$build" -DNAVPANE_PLANTED_FAULT= > /dev/null
+    cmake --build "$build" --parallel --target fuzz_store fuzz_hostcalls > /dev/null
+    if [ ${#missed[@]} -ne 0 ]; then
+        echo "planted faults no oracle caught: ${missed[*]}" >&2
+        return 1
+    fi
+}
+
 # The API reference, once: it is the same for every build.
 build_docs() {
     echo "=== API reference ==="
@@ -88,3 +127,4 @@ build_docs
 run_suite qt5 -DQT_DEFAULT_MAJOR_VERSION=5
 run_suite sanitize -DNAVPANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 run_fuzzers
+run_planted_faults

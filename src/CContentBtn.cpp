@@ -15,6 +15,7 @@
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "PlantedFault.h"
 #include "StyleProperty.h"
 #include "Trace.h"
 
@@ -200,7 +201,8 @@ QPoint CContentBtn::dragHotSpot()
 
 void CContentBtn::onClicked()
 {
-    trace(QStringLiteral("CContentBtn::onClicked ") + labelText());
+    trace(QStringLiteral("CContentBtn::onClicked ")
+          + (PlantedFault::planted == PlantedFault::ClickTraceDropsLabel ? QString() : labelText()));
     emit viewChosen(viewId());
 }
 

@@ -11,6 +11,7 @@
 #include "CursorConfinement.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "PlantedFault.h"
 #include "StyleProperty.h"
 #include "Trace.h"
 
@@ -173,7 +174,9 @@ void CNavigatorFrame::startDrag(CContentBtn *button)
 
 bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
 {
-    if (!canDrag(button))
+    const bool ignoresLock = PlantedFault::planted == PlantedFault::AltArrowIgnoresDragLock && button && host
+                             && host->isUserOrderingAllowed();
+    if (!canDrag(button) && !ignoresLock)
         return false;
     const int from = frameLayout->indexOf(button);
     if (from == -1)
@@ -184,7 +187,7 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
         if (item->widget() && item->widget()->isVisible()) {
             moveButtonIntoRow(frameLayout->itemAt(from), item);
             // The host may take the pane down from its slot for the new order.
-            if (host)
+            if (host && PlantedFault::planted != PlantedFault::AltArrowSignalsNothing)
                 host->onViewOrderChanged();
             return true;
         }
@@ -203,7 +206,7 @@ bool CNavigatorFrame::focusEndRow(CContentBtn *from, bool top)
         return false;
     // As the arrow keys do in an exclusive group: the view follows the focus when the button
     // left was the selected one.
-    const bool viewFollows = from->isChecked();
+    const bool viewFollows = from->isChecked() && !(PlantedFault::planted == PlantedFault::EndLeavesTheView && !top);
     to->setFocus(top ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     if (viewFollows)
         to->click();
