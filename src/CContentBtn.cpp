@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -166,7 +167,9 @@ void CContentBtn::setMode(int mode)
     setUpdatesEnabled(false);
     if (mode == FullMode) {
         setText(labelText());
-        setToolTip(QString());
+        // Qt tells the button of a new tool tip even when it is the empty one it has.
+        if (!toolTip().isEmpty())
+            setToolTip(QString());
         setMaximumWidth(fullModeMaximumWidth);
     } else if (mode == MinimizedMode) {
         setToolTip(labelText());
@@ -235,6 +238,14 @@ void CContentBtn::onClicked()
     trace(QStringLiteral("CContentBtn::onClicked ")
           + (PlantedFault::planted == PlantedFault::ClickTraceDropsLabel ? QString() : labelText()));
     emit viewChosen(viewId());
+}
+
+bool CContentBtn::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == NavigationPaneStyle::styleRoleProperty)
+        styleRoleKnown = nullptr;
+    return QPushButton::event(event);
 }
 
 void CContentBtn::mousePressEvent(QMouseEvent *event)

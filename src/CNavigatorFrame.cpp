@@ -30,6 +30,19 @@ QPoint positionOf(const QDropEvent *event)
     return event->pos();
 #endif
 }
+
+// Runs work with the layout switched off: Qt's own handling of a layout, which runs for its
+// widget's events and for children shown, then leaves it alone.
+template <typename Work>
+void withLayoutOff(const QPointer<CFrameLayout> &layout, Work work)
+{
+    const bool enabled = layout && layout->isEnabled();
+    if (enabled)
+        layout->setEnabled(false);
+    work();
+    if (enabled && layout)
+        layout->setEnabled(true);
+}
 }
 
 CNavigatorFrame::CNavigatorFrame(QWidget *parent)
@@ -74,6 +87,13 @@ void CNavigatorFrame::addButton(QWidget *button, int mode)
     frameLayout->update();
 }
 
+// Qt lays a visible parent out at once when a child of it is shown: with that pass held off,
+// views added to a shown pane cost one pass in all, not one each.
+void CNavigatorFrame::showButton(QWidget *button)
+{
+    withLayoutOff(frameLayout, [button] { button->show(); });
+}
+
 void CNavigatorFrame::removeButton(QWidget *button)
 {
     if (frameLayout)
@@ -93,7 +113,9 @@ void CNavigatorFrame::deleteButton(CContentBtn *button)
     if (!button)
         return;
     removeButton(button);
-    button->dragHold().deleteWidget();
+    // Qt looks for a child deleted in every row of its parent's layout, which the button has
+    // left already.
+    withLayoutOff(frameLayout, [button] { button->dragHold().deleteWidget(); });
 }
 
 void CNavigatorFrame::discard()

@@ -85,7 +85,7 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
     if (navigatorFrame) {
         navigatorFrame->addButton(button, fullMode);
         // A new child of a shown frame would stay hidden, and its view unreachable.
-        button->show();
+        navigatorFrame->showButton(button);
         updateGeometry();
     }
     // The count may come from the store at any size; it must not wrap below zero.
