@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidgetItem>
 
 #include "CAccessibleTab.h"
@@ -225,14 +224,10 @@ void CNavigatorFrame::focusInEvent(QFocusEvent *event)
     const bool firstFocus = event->reason() == Qt::ActiveWindowFocusReason && !activeDrag;
     if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason && !firstFocus)
         return;
-    if (CContentBtn *button = tabStop()) {
+    if (CContentBtn *button = tabStop())
         button->setFocus(event->reason());
-        // Qt announces the frame's focus once this handler has returned, after the button's:
-        // the button's comes again after it.
-        QTimer::singleShot(0, button, [button] { CAccessibleTab::announceFocus(button); });
-    } else {
+    else
         QFrame::focusNextPrevChild(event->reason() == Qt::TabFocusReason);
-    }
 }
 
 QList<CContentBtn *> CNavigatorFrame::shownButtons() const

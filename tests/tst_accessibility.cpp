@@ -106,8 +106,6 @@ private slots:
     void viewWithoutAButtonLeavesNoTabChecked();
     void tabListIsNamedAsTheHostNamedThePane_data();
     void tabListIsNamedAsTheHostNamedThePane();
-    void tabIntoThePaneIsHeardOnTheTab_data();
-    void tabIntoThePaneIsHeardOnTheTab();
     void keyboardMoveIsHeardOnTheMovedTab_data();
     void keyboardMoveIsHeardOnTheMovedTab();
 
@@ -482,35 +480,6 @@ void tst_Accessibility::tabListIsNamedAsTheHostNamedThePane()
     QTEST(pane.tabList()->text(QAccessible::Name), "name");
 }
 
-void tst_Accessibility::tabIntoThePaneIsHeardOnTheTab_data()
-{
-    QTest::addColumn<int>("reason");
-
-    QTest::newRow("tab") << int(Qt::TabFocusReason);
-    QTest::newRow("backtab") << int(Qt::BacktabFocusReason);
-}
-
-// Tab lands on the frame, which hands the focus on to a tab; Qt announces the frame's focus
-// after the tab's, and a screen reader must not be left on the frame.
-void tst_Accessibility::tabIntoThePaneIsHeardOnTheTab()
-{
-    QFETCH(int, reason);
-
-    Pane pane;
-    QVERIFY(pane.show());
-    pane.navigator->onViewSelected(viewId(QStringLiteral("C")), QStringList(), 0);
-    // The window gave its first focus to the pane.
-    QCOMPARE(QApplication::focusWidget(), pane.button(QStringLiteral("A")));
-    pane.frame()->clearFocus();
-    events->clear();
-
-    pane.frame()->setFocus(Qt::FocusReason(reason));
-
-    QCOMPARE(QApplication::focusWidget(), pane.button(QStringLiteral("C")));
-    QTRY_VERIFY(!events->ofType(QAccessible::Focus).isEmpty()
-                && events->ofType(QAccessible::Focus).last().object == pane.button(QStringLiteral("C")));
-}
-
 void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab_data()
 {
     QTest::addColumn<QString>("moved");
@@ -533,8 +502,6 @@ void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab()
     Pane pane;
     QVERIFY(pane.show());
     pane.button(moved)->setFocus(Qt::TabFocusReason);
-    // The window's first focus is announced again once its events are through.
-    QCoreApplication::processEvents();
     events->clear();
 
     QTest::keyClick(pane.window->windowHandle(), up ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
