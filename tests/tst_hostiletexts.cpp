@@ -1,7 +1,6 @@
 // The host's texts in the pane's trace lines: labels, the category and parameter arguments, and
 // phone ids with control characters in them. Every trace line stays one line, with the control
 // characters escaped; texts without them come through unchanged.
-#include <QBoxLayout>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
 #include "SettingsSandbox.h"
+#include "ShownPane.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
 
@@ -40,9 +40,9 @@ private:
     QString applicationName;
     LoadedPlugin plugin;
     std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<ShownPane> shown;
     QObject *object = nullptr;
     PaneInterfaces pane;
-    std::unique_ptr<QWidget> window;
 };
 
 void tst_HostileTexts::initTestCase()
@@ -57,27 +57,16 @@ void tst_HostileTexts::init()
     QCoreApplication::setApplicationName(applicationName);
     sandbox = std::make_unique<SettingsSandbox>();
     QVERIFY(sandbox->isValid());
-    object = plugin.object();
-    pane = plugin.interfaces();
+    shown = std::make_unique<ShownPane>(plugin);
+    object = shown->object();
+    pane = shown->interfaces();
     QVERIFY(pane.isComplete());
-    pane.initialization->initialize(0, 0, 0);
-    window = std::make_unique<QWidget>();
-    auto *columns = new QHBoxLayout(window.get());
-    columns->addWidget(pane.initialization->getPluginWidget());
-    columns->addStretch(1);
-    window->resize(400, 500);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(shown->isExposed());
 }
 
 void tst_HostileTexts::cleanup()
 {
-    if (object) {
-        pane.initialization->uninitialize();
-        plugin.deleteObject();
-        object = nullptr;
-    }
-    window.reset();
+    shown.reset();
     sandbox.reset();
 }
 

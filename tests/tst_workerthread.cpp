@@ -1,7 +1,6 @@
 // Calls of the host interfaces and of the plug-in object's public slots made from a thread
 // that is not the GUI thread: each is refused with a warning that names it and the thread,
 // changes nothing in the pane or its store, and answers its failure value.
-#include <QBoxLayout>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include "PaneProbe.h"
 #include "PlatformNoiseFilter.h"
 #include "SettingsSandbox.h"
+#include "ShownPane.h"
 #include "TestStyle.h"
 
 namespace {
@@ -90,9 +90,9 @@ private:
     std::unique_ptr<PlatformNoiseFilter> noiseFilter;
     LoadedPlugin plugin;
     std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<ShownPane> shown;
     QObject *object = nullptr;
     PaneInterfaces pane;
-    std::unique_ptr<QWidget> window;
     // The container deletes it with its widget when the pane is taken down.
     QPointer<QLineEdit> control;
 };
@@ -118,17 +118,11 @@ void tst_WorkerThread::init()
     QCoreApplication::setApplicationName(applicationName);
     sandbox = std::make_unique<SettingsSandbox>();
     QVERIFY(sandbox->isValid());
-    object = plugin.object();
-    pane = plugin.interfaces();
+    shown = std::make_unique<ShownPane>(plugin);
+    object = shown->object();
+    pane = shown->interfaces();
     QVERIFY(pane.isComplete());
-    pane.initialization->initialize(0, 0, 0);
-    window = std::make_unique<QWidget>();
-    auto *columns = new QHBoxLayout(window.get());
-    columns->addWidget(pane.initialization->getPluginWidget());
-    columns->addStretch(1);
-    window->resize(400, 500);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(shown->isExposed());
 
     for (const QUuid &id : {viewA, viewB})
         pane.viewNavigation->addView(id, id == viewA ? QStringLiteral("A") : QStringLiteral("B"), QString(), QIcon(),
@@ -153,13 +147,8 @@ void tst_WorkerThread::init()
 
 void tst_WorkerThread::cleanup()
 {
-    if (object) {
-        pane.initialization->uninitialize();
-        plugin.deleteObject();
-        object = nullptr;
-    }
+    shown.reset();
     delete control;
-    window.reset();
     sandbox.reset();
 }
 
