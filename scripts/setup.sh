@@ -16,7 +16,9 @@ demo_packages=(
 # The tests add the Qt 5 build, Qt's private headers (the accessibility test, and the cursor
 # fence on Qt 5), the X server drag test, the AT-SPI check, Wayland (weston nested in Xvfb),
 # the Windows build check and the Windows fence under Wine (64-bit only), the benchmarks, the
-# fuzzers, the API reference and the Debian packages.
+# fuzzers, the API reference, the Debian packages (CPack's need file; debian/ needs debhelper
+# and its build dependencies, checked with lintian, hardening-check from devscripts, and blhc),
+# and the licensing check (reuse, which asks git what the tree holds).
 test_packages=(
     qtbase5-dev
     qt6-base-private-dev qtbase5-private-dev
@@ -28,7 +30,9 @@ test_packages=(
     libbenchmark-dev
     clang-14 libclang-rt-14-dev
     doxygen
-    dpkg-dev
+    dpkg-dev file build-essential
+    debhelper lintian devscripts blhc
+    reuse git
 )
 
 case ${1:-} in
