@@ -61,10 +61,11 @@ for major in "${majors[@]}"; do
     flavour=navigationpane-qt$major
     host=$scratch/root/usr/bin/navpane-host-qt$major
     module=$(find "$scratch/root/usr/lib" -path "*/$flavour/plugins/libnavigationpane.so")
-    # The reference is checked with the --nofortify test off: the binaries make no libc call
-    # that fortifying can check (their memcpy calls have sizes known only at run time), so
-    # hardening-check finds no fortified function in them; blhc has shown the flag was given.
-    hardening-check --nofortify "$host" "$module"
+    # Debian 12's hardening, as dpkg-buildflags gives it: PIE, the stack protector, RELRO and
+    # BIND_NOW; its flags ask for no control flow protection. FORTIFY is blhc's to show: the
+    # binaries make no libc call that fortifying could check (their memcpy calls have sizes
+    # known only at run time), so hardening-check finds no fortified function in them.
+    hardening-check --nofortify --nocfprotection "$host" "$module"
     QT_QPA_PLATFORM=offscreen "$host" --settings-dir "$scratch/settings-qt$major" \
         --screenshot "$scratch/host-qt$major.png"
     echo "navpane-host-qt$major loaded $flavour's module"
