@@ -2,7 +2,8 @@
 # Sets everything up and runs the whole test suite three times: against Qt 6, against
 # Qt 5.15, and against Qt 6 with AddressSanitizer and UndefinedBehaviorSanitizer; then each
 # fuzzer for a minute; then the builds a distribution makes: a multi-config build, and the
-# Debian packages of both flavours. NAVPANE_JOBS limits the jobs (scripts/parallelism.sh).
+# Debian packages of both flavours; and last the licensing of every file. NAVPANE_JOBS limits
+# the jobs (scripts/parallelism.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -102,7 +103,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 NAVPANE_FUZZ_SECONDS=${NAVPANE_FUZZ_SECONDS:-60}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-check_licensing
 check_windows_confinement
 run_suite qt6
 run_suite qt5 -DQT_DEFAULT_MAJOR_VERSION=5
@@ -110,3 +110,4 @@ run_suite sanitize -DNAVPANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 run_fuzzers
 check_multi_config
 check_debian_packages
+check_licensing
