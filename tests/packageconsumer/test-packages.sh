@@ -2,8 +2,8 @@
 # test-packages.sh <build folder> <scratch folder> <Qt major> doc|nodoc: builds the Debian
 # packages of a build folder with CPack (with the API reference's package when the build has
 # the reference) and unpacks them into a scratch root, as a packager's user would install them;
-# builds a plug-in of another team against that root alone, and starts the unpacked demo host
-# offscreen.
+# checks the binaries' hardening; builds a plug-in of another team against that root alone, and
+# starts the unpacked demo host offscreen.
 set -euo pipefail
 build_dir=$1
 scratch=$2
@@ -43,6 +43,11 @@ if [ "$docs" = doc ] && [ ! -f "$scratch/root/usr/share/doc/$flavour-doc/html/in
     echo "$flavour-doc holds no API reference"
     exit 1
 fi
+# The build's own hardening, with no packager's flags: PIE, the stack protector, RELRO and
+# BIND_NOW (the binaries make no libc call that fortifying could check, so that hardening-check
+# finds no fortified function either way; control flow protection is not asked for).
+hardening-check --nofortify --nocfprotection "$scratch/root/usr/bin/navpane-host-qt$major" \
+    "$(find "$scratch/root/usr/lib" -path "*/$flavour/plugins/libnavigationpane.so")"
 cmake -S "$here" -B "$scratch/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$scratch/root/usr" \
     -DNAVPANE_QT_MAJOR="$major" > /dev/null
 cmake --build "$scratch/consumer"
