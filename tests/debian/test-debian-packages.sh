@@ -38,6 +38,9 @@ if [ "$built" != "$wanted" ]; then
     exit 1
 fi
 
+# The Qt 5 module uses Qt's private platform interface: it must name the Qt release it fits.
+dpkg-deb --field "$scratch"/navigationpane-qt5_*.deb Depends | grep -q 'qtbase-abi-'
+
 # lintian: no error and no warning on any package (lintian reports running as root on stderr).
 lintian --fail-on error,warning --info "$scratch"/*.changes
 # blhc: every compile and link command of the log carried the hardening flags, FORTIFY included.
