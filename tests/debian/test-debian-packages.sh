@@ -44,7 +44,8 @@ dpkg-deb --field "$scratch"/navigationpane-qt5_*.deb Depends | grep -q 'qtbase-a
 # lintian: no error and no warning on any package (lintian reports running as root on stderr).
 lintian --fail-on error,warning --info "$scratch"/*.changes
 # blhc: every compile and link command of the log carried the hardening flags, FORTIFY included.
-blhc "$scratch/build.log"
+# CMake's progress lines are not commands; a parallel make prints them away from their commands.
+blhc --ignore-line '\[ *[0-9]+%\] Building CXX object .*' "$scratch/build.log"
 
 # Two packages that ship the same file cannot be installed together.
 for package in "$scratch"/*.deb; do
