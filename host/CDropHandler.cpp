@@ -11,7 +11,8 @@ CDropHandler::CDropHandler(QObject *parent)
 
 bool CDropHandler::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != this || (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop))
+    const QEvent::Type type = event->type();
+    if (watched != this || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
         return QObject::eventFilter(watched, event);
 
     auto *drop = static_cast<QDropEvent *>(event);
@@ -19,7 +20,7 @@ bool CDropHandler::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (drop->possibleActions() & Qt::CopyAction)
         drop->setDropAction(Qt::CopyAction);
-    if (event->type() == QEvent::Drop)
+    if (type == QEvent::Drop)
         emit dropped(itemsOf(drop->mimeData()));
     return true;
 }

@@ -8,7 +8,8 @@ class QMimeData;
 
 // What a plug-in registers to take objects dropped on its view's button: the pane asks its
 // event filter, with the handler itself as the watched object, first about the drag entering
-// the button and then about the drop. This one takes files and text.
+// the button and then about the drop. This one takes files and text, and answers about the
+// drag moving as well, for the view's own page to ask it too.
 class CDropHandler : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,10 @@
 #include "NavigationPaneStyle.h"
 #include "SidebarPalette.h"
 
+namespace {
+const int focusFrameWidth = 2;
+}
+
 CHostStyle::CHostStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     , buttonStyle(new CNavigationButtonStyle)
@@ -74,12 +78,22 @@ void CHostStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         // The empty slot where a dragged row will land.
         QPen pen(SidebarPalette::placeholder, 1.5, Qt::DashLine);
         painter->setPen(pen);
-        painter->setBrush(QColor(SidebarPalette::accent.red(), SidebarPalette::accent.green(),
-                                 SidebarPalette::accent.blue(), 48));
+        painter->setBrush(QColor(SidebarPalette::rowSelected.red(), SidebarPalette::rowSelected.green(),
+                                 SidebarPalette::rowSelected.blue(), 48));
         painter->drawRoundedRect(rect.adjusted(1, 1, -1, -1), 6, 6);
     } else {
         painter->restore();
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Fusion shows no focus on a plain frame, such as the log's and the lists' around the
+        // area they scroll.
+        if (option->state & State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(option->palette.color(QPalette::Highlight), focusFrameWidth));
+            painter->setBrush(Qt::NoBrush);
+            const qreal inset = focusFrameWidth / 2.0;
+            painter->drawRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
+            painter->restore();
+        }
         return;
     }
     painter->restore();

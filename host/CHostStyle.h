@@ -8,6 +8,7 @@ class CNavigationButtonStyle;
 // The host application's style, a worked example of the pane's style contract
 // (NavigationPaneStyle.h). It tells the navigation pane how tall a row is, names the style that
 // draws the pane's view buttons, and themes the pane's frames by the style roles they carry.
+// Every frame shows when its widget has the focus.
 class CHostStyle : public QProxyStyle
 {
 public:

@@ -8,12 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "CDropHandler.h"
+#include "CDropList.h"
 #include "CLogView.h"
 #include "CTraceLog.h"
 #include "IControlHosting.h"
@@ -24,6 +29,9 @@
 
 namespace {
 const int paneColumnWidth = 154;
+// The host's own options, beside the pane's settings.
+const QString userOrderingKey = QStringLiteral("host/userOrdering");
+const QString lastPhoneKey = QStringLiteral("host/lastPhone");
 
 QIcon viewIcon(const QColor &color)
 {
@@ -53,14 +61,29 @@ QList<CHostWindow::SampleView> CHostWindow::sampleViews()
 {
     return {
         {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0001}")), QObject::tr("Messages"),
-         QObject::tr("Read and write text messages"), QColor(66, 133, 244), false},
-        {filteredView(), QObject::tr("Contacts"), QObject::tr("The phone's address book"), QColor(52, 168, 83), false},
+         QObject::tr("Read and write text messages"), QColor(66, 133, 244), false, false},
+        {filteredView(), QObject::tr("Contacts"), QObject::tr("The phone's address book"), QColor(52, 168, 83),
+         false, false},
         {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0003}")), QObject::tr("Calendar"),
-         QObject::tr("Appointments and reminders"), QColor(251, 188, 5), false},
+         QObject::tr("Appointments and reminders"), QColor(251, 188, 5), false, true},
         {dropView(), QObject::tr("Photos"), QObject::tr("Pictures on the phone; drop files here to copy them"),
-         QColor(234, 67, 53), false},
+         QColor(234, 67, 53), false, false},
         {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0005}")), QObject::tr("Phone"),
-         QObject::tr("The connected phone; this row cannot be dragged"), QColor(140, 150, 160), true},
+         QObject::tr("The connected phone; this row cannot be dragged"), QColor(140, 150, 160), true, false},
+    };
+}
+
+QList<CHostWindow::SampleView> CHostWindow::extraViews()
+{
+    return {
+        {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0006}")), QObject::tr("Music"),
+         QObject::tr("Songs and playlists"), QColor(171, 71, 188), false, true},
+        {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0007}")), QObject::tr("Notes"),
+         QObject::tr("Notes kept on the phone"), QColor(255, 112, 67), false, true},
+        {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0008}")), QObject::tr("Files"),
+         QObject::tr("The phone's storage"), QColor(38, 166, 154), false, true},
+        {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0009}")), QObject::tr("Backups"),
+         QObject::tr("Copies of the phone's data on this computer"), QColor(121, 134, 203), false, true},
     };
 }
 
@@ -82,7 +105,7 @@ QUuid CHostWindow::dropView()
 CHostWindow::CHostWindow(const QString &pluginFile, QWidget *parent)
     : QMainWindow(parent)
     , loader(pluginFile)
-    , views(sampleViews())
+    , views(sampleViews() + extraViews())
 {
     setWindowTitle(tr("Phone manager"));
 
@@ -107,7 +130,10 @@ CHostWindow::CHostWindow(const QString &pluginFile, QWidget *parent)
     auto *traceLog = new CTraceLog(this);
     connect(traceLog, &CTraceLog::lineWritten, this, &CHostWindow::onTraceLine);
 
+    restoreOptions();
     loadPane();
+    createViewsMenu();
+    orderTabChain();
     resize(720, 480);
 }
 
@@ -169,12 +195,14 @@ void CHostWindow::onPhoneChosen(int index)
     const QString phone = phoneSelector->itemText(index);
     const QString previous = currentPhone;
     currentPhone = phone;
+    QSettings().setValue(lastPhoneKey, phone);
     log(tr("host: onPhoneSelected(%1, %2)").arg(phone, previous));
     emit phoneSelected(phone, previous, 0);
 }
 
 void CHostWindow::onOrderingToggled(bool allowed)
 {
+    QSettings().setValue(userOrderingKey, allowed);
     if (isPaneLoaded())
         pane.viewNavigation->allowUserOrdering(allowed);
 }
@@ -202,6 +230,25 @@ void CHostWindow::onDropped(const QStringList &items)
 void CHostWindow::onTraceLine(const QString &line)
 {
     log(tr("trace: %1").arg(line));
+}
+
+void CHostWindow::onViewToggled(QAction *action)
+{
+    if (!isPaneLoaded())
+        return;
+    const QUuid id = action->data().toUuid();
+    for (const SampleView &view : views) {
+        if (view.id != id)
+            continue;
+        if (action->isChecked()) {
+            addView(view);
+            orderTabChain();
+        } else {
+            pane.viewNavigation->removeView(id);
+            if (currentView() == id)
+                onViewSelected(views.first().id, QStringList(), 0);
+        }
+    }
 }
 
 QWidget *CHostWindow::createPaneColumn(QWidget *parent)
@@ -235,10 +282,11 @@ QLayout *CHostWindow::createToolbar(QWidget *parent)
 {
     auto *toolbar = new QHBoxLayout;
     phoneSelector = new QComboBox(parent);
+    phoneSelector->setAccessibleName(tr("Phone"));
     phoneSelector->addItems(samplePhones());
     orderingSwitch = new QCheckBox(tr("Let me reorder the views"), parent);
     orderingSwitch->setChecked(true);
-    auto *resetButton = new QPushButton(tr("Reset order"), parent);
+    resetButton = new QPushButton(tr("Reset order"), parent);
     toolbar->addWidget(new QLabel(tr("Phone:"), parent));
     toolbar->addWidget(phoneSelector, 1);
     toolbar->addWidget(orderingSwitch);
@@ -273,11 +321,13 @@ QWidget *CHostWindow::createViewPage(const SampleView &view)
     layout->addWidget(title);
     if (view.id == filteredView()) {
         contactList = new QListWidget(page);
+        contactList->setAccessibleName(tr("Contact list"));
         contactList->addItems(contacts);
         layout->addWidget(contactList, 1);
     } else if (view.id == dropView()) {
-        layout->addWidget(new QLabel(tr("Drop files or text on the Photos button in the pane:"), page));
-        dropList = new QListWidget(page);
+        layout->addWidget(new QLabel(tr("Drop files or text here or on the Photos button in the pane:"), page));
+        dropList = new CDropList(dropTarget, page);
+        dropList->setAccessibleName(tr("Dropped items"));
         layout->addWidget(dropList, 1);
     } else {
         layout->addStretch(1);
@@ -304,6 +354,7 @@ void CHostWindow::loadPane()
         paneColumn->layout()->addWidget(widget);
     connectPane();
     addSampleViews();
+    onOrderingToggled(orderingSwitch->isChecked());
     onPhoneChosen(phoneSelector->currentIndex());
     onViewSelected(viewIds.first(), QStringList(), 0);
 }
@@ -324,11 +375,15 @@ void CHostWindow::connectPane()
 
 void CHostWindow::addSampleViews()
 {
+    dropTarget = new CDropHandler(this);
+    connect(dropTarget, &CDropHandler::dropped, this, &CHostWindow::onDropped);
+    // Every view has its page, so that a view added again finds it.
     for (const SampleView &view : views) {
         viewStack->addWidget(createViewPage(view));
         viewIds.append(view.id);
-        pane.viewNavigation->addView(view.id, view.label, view.toolTip, viewIcon(view.color), view.dragLocked, {});
     }
+    for (const SampleView &view : sampleViews())
+        addView(view);
 
     // The pane owns the hosted control once it has taken it.
     filter = new QLineEdit;
@@ -337,9 +392,54 @@ void CHostWindow::addSampleViews()
     connect(filter, &QLineEdit::textChanged, this, &CHostWindow::onFilterChanged);
     pane.controlHosting->addControl(filter, filteredView(), true);
 
-    dropTarget = new CDropHandler(this);
-    connect(dropTarget, &CDropHandler::dropped, this, &CHostWindow::onDropped);
     pane.dragDropRegistering->registerDragDropHandler(dropTarget, dropView());
+}
+
+void CHostWindow::addView(const SampleView &view)
+{
+    pane.viewNavigation->addView(view.id, view.label, view.toolTip, viewIcon(view.color), view.dragLocked, {});
+}
+
+void CHostWindow::createViewsMenu()
+{
+    QMenu *menu = menuBar()->addMenu(tr("&Views"));
+    const QList<SampleView> shownAtStart = sampleViews();
+    for (const SampleView &view : views) {
+        if (!view.optional)
+            continue;
+        QAction *action = menu->addAction(view.label);
+        action->setCheckable(true);
+        action->setChecked(std::any_of(shownAtStart.cbegin(), shownAtStart.cend(),
+                                       [&view](const SampleView &shown) { return shown.id == view.id; }));
+        action->setData(view.id);
+    }
+    menu->setEnabled(isPaneLoaded());
+    connect(menu, &QMenu::triggered, this, &CHostWindow::onViewToggled);
+}
+
+void CHostWindow::restoreOptions()
+{
+    const QSettings settings;
+    orderingSwitch->setChecked(settings.value(userOrderingKey, true).toBool());
+    const int phone = phoneSelector->findText(settings.value(lastPhoneKey).toString());
+    if (phone != -1)
+        phoneSelector->setCurrentIndex(phone);
+}
+
+// Tab follows the screen: the toolbar, the pane with the control it hosts last, the view's own
+// widgets, the log. The pane's widgets keep the order the pane gave them, wherever in the
+// window's chain a row added later came in.
+void CHostWindow::orderTabChain()
+{
+    QList<QWidget *> chain{phoneSelector, orderingSwitch, resetButton};
+    for (QWidget *widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (paneColumn->isAncestorOf(widget) && widget != filter)
+            chain.append(widget);
+    }
+    chain << filter.data() << contactList << dropList << logPanel;
+    chain.removeAll(nullptr);
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void CHostWindow::unloadPane()

@@ -11,11 +11,13 @@
 
 #include "CPaneLoader.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLayout;
 class QListWidget;
+class QPushButton;
 class QStackedWidget;
 class CDropHandler;
 class CLogView;
@@ -38,8 +40,13 @@ public:
         QString toolTip;
         QColor color;
         bool dragLocked;
+        // Hidden and shown again from the Views menu.
+        bool optional;
     };
+    // The views that the pane shows from the start.
     static QList<SampleView> sampleViews();
+    // Optional views that the Views menu adds.
+    static QList<SampleView> extraViews();
     static QStringList samplePhones();
     static QUuid filteredView();
     static QUuid dropView();
@@ -76,17 +83,22 @@ private slots:
     void onFilterChanged(const QString &text);
     void onDropped(const QStringList &items);
     void onTraceLine(const QString &line);
+    void onViewToggled(QAction *action);
 
 private:
     QWidget *createPaneColumn(QWidget *parent);
     QWidget *createContent(QWidget *parent);
     QLayout *createToolbar(QWidget *parent);
+    void createViewsMenu();
+    void restoreOptions();
     QWidget *createViewArea(QWidget *parent);
     QWidget *createViewPage(const SampleView &view);
     void loadPane();
     void connectPane();
     void addSampleViews();
     void unloadPane();
+    void addView(const SampleView &view);
+    void orderTabChain();
     void log(const QString &line);
     QString labelOf(const QUuid &id) const;
 
@@ -99,6 +111,7 @@ private:
     QWidget *paneColumn = nullptr;
     QComboBox *phoneSelector = nullptr;
     QCheckBox *orderingSwitch = nullptr;
+    QPushButton *resetButton = nullptr;
     QStackedWidget *viewStack = nullptr;
     CLogView *logPanel = nullptr;
     QListWidget *contactList = nullptr;

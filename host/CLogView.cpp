@@ -1,6 +1,8 @@
 #include "CLogView.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 CLogView::CLogView(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -10,7 +12,7 @@ CLogView::CLogView(QWidget *parent)
 
 void CLogView::writeLine(const QString &line)
 {
-    QMetaObject::invokeMethod(this, [this, line] { appendPlainText(line); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, line] { appendLine(line); }, Qt::QueuedConnection);
 }
 
 // A resize moves the end of the text away from the bottom of a log that followed it, and a
@@ -21,6 +23,20 @@ void CLogView::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     if (following)
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void CLogView::appendLine(const QString &line)
+{
+    if (line != lastLine) {
+        lastLine = line;
+        lastLineRepeats = 1;
+        appendPlainText(line);
+        return;
+    }
+    ++lastLineRepeats;
+    QTextCursor cursor(document()->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(tr("%1 (%2 times)").arg(line).arg(lastLineRepeats));
 }
 
 bool CLogView::showsNewestLine() const

@@ -6,7 +6,9 @@
 class QResizeEvent;
 
 // The host's log of the pane's contract: one line per trace line or signal, in the order they
-// were written, following the newest line unless the user has scrolled up.
+// were written, following the newest line unless the user has scrolled up. A line written again
+// right after itself is counted on the line shown, so that a burst of one trace does not hide
+// the rest of the log.
 class CLogView : public QPlainTextEdit
 {
     Q_OBJECT
@@ -23,7 +25,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void appendLine(const QString &line);
     bool showsNewestLine() const;
+
+    QString lastLine;
+    int lastLineRepeats = 0;
 };
 
 #endif // CLOGVIEW_H

@@ -85,17 +85,23 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
     QColor fill = SidebarPalette::row;
     if (pressed)
         fill = SidebarPalette::accentPressed;
-    else if (checked || hovered)
+    else if (checked)
+        fill = SidebarPalette::rowSelected;
+    else if (hovered)
         fill = SidebarPalette::rowHovered;
+    const QColor textColor = fill == SidebarPalette::rowSelected ? SidebarPalette::selectedText : SidebarPalette::text;
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF rect = QRectF(button->rect);
     const QPainterPath shape = rowShape(rect, first, last);
     painter->fillPath(shape, fill);
+    // Every element stands at its logical place, mirrored in a right-to-left layout.
+    const Qt::LayoutDirection direction = button->direction;
     if (checked) {
         painter->setClipPath(shape);
-        painter->fillRect(QRectF(rect.left(), rect.top(), accentBarWidth, rect.height()), SidebarPalette::accent);
+        const QRect bar(button->rect.left(), button->rect.top(), accentBarWidth, button->rect.height());
+        painter->fillRect(visualRect(direction, button->rect, bar), SidebarPalette::accent);
         painter->setClipping(false);
     }
     if (!last) {
@@ -108,10 +114,10 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
     QRect content = button->rect.adjusted(padding, 0, -padding, 0);
     // The rows that the user cannot drag end in a lock, which the label leaves room for.
     if (widget && widget->property(NavigationPaneStyle::dragLockedProperty).toBool()) {
-        const QRectF lock(content.right() + 1 - lockWidth, content.center().y() + 1 - lockHeight / 2.0,
-                          lockWidth, lockHeight);
-        drawLock(painter, lock, checked ? SidebarPalette::checkedText : SidebarPalette::text);
-        content.setRight(int(lock.left()) - padding);
+        const QRect lock(content.right() + 1 - lockWidth, content.center().y() + 1 - lockHeight / 2,
+                         lockWidth, lockHeight);
+        drawLock(painter, visualRect(direction, button->rect, lock), textColor);
+        content.setRight(lock.left() - padding);
     }
     QRect iconRect(QPoint(), iconSize);
     if (button->text.isEmpty())
@@ -120,17 +126,18 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         iconRect.moveTopLeft(QPoint(content.left(), content.center().y() - iconSize.height() / 2 + 1));
     if (!button->icon.isNull()) {
         const QIcon::Mode mode = button->state & State_Enabled ? QIcon::Normal : QIcon::Disabled;
-        button->icon.paint(painter, iconRect, Qt::AlignCenter, mode, checked ? QIcon::On : QIcon::Off);
+        button->icon.paint(painter, visualRect(direction, button->rect, iconRect), Qt::AlignCenter, mode, checked ? QIcon::On : QIcon::Off);
     }
 
     if (!button->text.isEmpty()) {
         QFont font = painter->font();
         font.setBold(checked);
         painter->setFont(font);
-        painter->setPen(checked ? SidebarPalette::checkedText : SidebarPalette::text);
+        painter->setPen(textColor);
         const QRect textRect = content.adjusted(iconSize.width() + padding, 0, 0, 0);
         const QString label = QFontMetrics(font).elidedText(button->text, Qt::ElideRight, textRect.width());
-        painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, label);
+        painter->drawText(visualRect(direction, button->rect, textRect),
+                          Qt::AlignVCenter | visualAlignment(direction, Qt::AlignLeft) | Qt::TextSingleLine, label);
     }
 
     if (focusShown) {

@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include "CHostStyle.h"
@@ -11,7 +12,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(new CHostStyle);
     QCoreApplication::setOrganizationName(QStringLiteral("Varda"));
     QCoreApplication::setApplicationName(QStringLiteral("NavigationPaneHost"));
 
@@ -24,8 +24,18 @@ int main(int argc, char *argv[])
         QStringLiteral("Keep the settings in <folder> instead of the user's settings location."), QStringLiteral("folder"));
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
         QStringLiteral("Save a picture of the window to <file> and quit."), QStringLiteral("file"));
-    parser.addOptions({pluginDirOption, settingsDirOption, screenshotOption});
+    // Listed for the help only: Qt applies the sheet itself as the application starts.
+    const QCommandLineOption styleSheetOption(QStringLiteral("stylesheet"),
+        QStringLiteral("Theme the window with the style sheet in <file> instead of the host's style."),
+        QStringLiteral("file"));
+    parser.addOptions({pluginDirOption, settingsDirOption, screenshotOption, styleSheetOption});
     parser.process(app);
+
+    // The host's style paints the pane's rows itself, so a sheet themes them over Qt's own.
+    if (app.styleSheet().isEmpty())
+        QApplication::setStyle(new CHostStyle);
+    else
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     if (parser.isSet(settingsDirOption)) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,

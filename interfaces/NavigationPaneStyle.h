@@ -18,6 +18,25 @@
 ///
 /// The demo host's `CHostStyle` (host/CHostStyle.cpp, with host/CNavigationButtonStyle.cpp)
 /// is a worked example.
+///
+/// Style sheets are served as well: whenever the pane gives one of its widgets a new value of
+/// one of these properties, it polishes that widget again, so that an application style sheet
+/// selects on the new value at once, from the first show on. A style sheet themes the view
+/// buttons when the application style leaves #buttonStyleHint unanswered. For example:
+///
+/// \code
+/// QPushButton[com_varda_qstyleRole="mainWindow.navigation.button.first"] {
+///     border-top-left-radius: 6px; border-top-right-radius: 6px;
+/// }
+/// QPushButton[com_varda_qstyleRole="mainWindow.navigation.button.middle"]:checked {
+///     background: #1f5fd6; color: white;
+/// }
+/// QPushButton[com_varda_dragLocked="true"] { font-style: italic; }
+/// QFrame[com_varda_qstyleRole="navigation.frame.button.last"] { border: 2px dashed gray; }
+/// \endcode
+///
+/// The demo host applies such a sheet with `--stylesheet <file>`; docs/navigationpane.qss is
+/// a sample that themes every role.
 namespace NavigationPaneStyle {
 
 /// \brief The pixel metric that gives the height of every row of the pane.

@@ -12,6 +12,7 @@
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "StyleProperty.h"
 #include "Trace.h"
 
 namespace {
@@ -34,7 +35,7 @@ void CContentBtn::setDragLocked(bool locked)
 {
     dragLocked = locked;
     // Unlocked buttons carry no property, so that the many pay nothing for the few.
-    setProperty(NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
+    StyleProperty::set(this, NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
 }
 
 void CContentBtn::setSelected(bool on)
@@ -164,7 +165,10 @@ QPoint CContentBtn::dragHotSpot()
     const QPixmap pixmap = dragPixmap();
     const QSize size = pixmap.size() / pixmap.devicePixelRatio();
     const int x = mode() == MinimizedMode ? size.width() / 2 : size.width() / 4;
-    return QPoint(x, size.height() / 2);
+    // The pixmap shows the button as painted, mirrored in a right-to-left layout, and so is
+    // the place where the cursor holds it.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    return QPoint(mirrored ? size.width() - x : x, size.height() / 2);
 }
 
 void CContentBtn::onClicked()

@@ -1,7 +1,6 @@
 #include "CFrameLayout.h"
 
 #include <QApplication>
-#include <QDynamicPropertyChangeEvent>
 #include <QHash>
 #include <QStyle>
 #include <QWidget>
@@ -10,6 +9,7 @@
 
 #include "CContentBtn.h"
 #include "NavigationPaneStyle.h"
+#include "StyleProperty.h"
 
 namespace {
 const int defaultRowHeight = 22;
@@ -27,8 +27,7 @@ RowPosition positionOf(int row, int count)
     return row == 0 ? Last : Middle;
 }
 
-// The style role of a placed widget. A pass names every row, so the roles are made once and
-// shared: the layout knows a role as written by its address.
+// The style role of a placed widget. A pass names every row, so the roles are made once.
 const QString &styleRole(bool viewButton, RowPosition position)
 {
     using namespace NavigationPaneStyle;
@@ -81,15 +80,14 @@ void CFrameLayout::addItem(QLayoutItem *item)
 
 QLayoutItem *CFrameLayout::itemAt(int index) const
 {
-    return index >= 0 && index < rows.size() ? rows.at(index).item : nullptr;
+    return index >= 0 && index < rows.size() ? rows.at(index) : nullptr;
 }
 
 QLayoutItem *CFrameLayout::takeAt(int index)
 {
     if (index < 0 || index >= rows.size())
         return nullptr;
-    QLayoutItem *item = rows.takeAt(index).item;
-    forgetWidget(item->widget());
+    QLayoutItem *item = rows.takeAt(index);
     ++rowsRevision;
     return item;
 }
@@ -97,7 +95,7 @@ QLayoutItem *CFrameLayout::takeAt(int index)
 int CFrameLayout::indexOf(WidgetPointer widget) const
 {
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).item->widget() == widget)
+        if (rows.at(i)->widget() == widget)
             return i;
     }
     return -1;
@@ -139,14 +137,15 @@ void CFrameLayout::setGeometry(const QRect &rect)
 
     const int shown = shownRowCount();
     int position = 0;
-    for (Row &row : rows) {
+    for (QLayoutItem *row : std::as_const(rows)) {
         if (!isShown(row))
             continue;
-        auto *button = qobject_cast<CContentBtn *>(row.item->widget());
+        auto *button = qobject_cast<CContentBtn *>(row->widget());
         if (button && button->mode() != CContentBtn::FullMode)
             button->setMode(CContentBtn::FullMode);
-        writeStyleRole(row, styleRole(button, positionOf(position++, shown)));
-        row.item->setGeometry(slot);
+        StyleProperty::set(row->widget(), NavigationPaneStyle::styleRoleProperty,
+                           styleRole(button, positionOf(position++, shown)));
+        row->setGeometry(slot);
         slot.translate(0, -itemHeight);
     }
 }
@@ -160,8 +159,7 @@ void CFrameLayout::insertItem(int index, QLayoutItem *item)
 {
     const bool orderKnown = cachedOrderRevision == rowsRevision;
     const int row = qBound(0, index, int(rows.size()));
-    rows.insert(row, Row{item, nullptr});
-    watchWidget(item->widget());
+    rows.insert(row, item);
     ++rowsRevision;
     // A known order stays known when the new row is no view button, or a view button at the
     // bottom, the end of the order: adding n views, each followed by a question for the order,
@@ -198,28 +196,26 @@ void CFrameLayout::removeButtonWidget(QWidget *widget)
 
 void CFrameLayout::placeAtBottom(const QList<QWidget *> &placed)
 {
-    QHash<const QWidget *, Row> moving;
+    QHash<const QWidget *, QLayoutItem *> moving;
     moving.reserve(placed.size());
     for (QWidget *widget : placed)
-        moving.insert(widget, Row{nullptr, nullptr});
-    QList<Row> reordered;
+        moving.insert(widget, nullptr);
+    QList<QLayoutItem *> reordered;
     reordered.reserve(rows.size() + placed.size());
-    QList<Row> staying;
+    QList<QLayoutItem *> staying;
     staying.reserve(rows.size());
-    for (const Row &row : std::as_const(rows)) {
-        const auto listed = moving.find(row.item->widget());
+    for (QLayoutItem *row : std::as_const(rows)) {
+        const auto listed = moving.find(row->widget());
         if (listed != moving.end())
             *listed = row;
         else
             staying.append(row);
     }
-    // A widget moves with its row, so that its written role stays known.
     for (auto widget = placed.crbegin(); widget != placed.crend(); ++widget) {
-        Row row = moving.value(*widget);
-        if (!row.item) {
+        QLayoutItem *row = moving.value(*widget);
+        if (!row) {
             (*widget)->setParent(parentWidget());
-            row.item = new QWidgetItemV2(*widget);
-            watchWidget(*widget);
+            row = new QWidgetItemV2(*widget);
         }
         reordered.append(row);
     }
@@ -245,9 +241,7 @@ void CFrameLayout::replaceItem(QLayoutItem *oldItem, QLayoutItem *newItem)
         }
         if (QWidget *widget = oldItem->widget())
             widget->hide();
-        forgetWidget(oldItem->widget());
-        watchWidget(newItem->widget());
-        rows[index] = Row{newItem, nullptr};
+        rows[index] = newItem;
         ++rowsRevision;
     }
     update();
@@ -267,8 +261,8 @@ void CFrameLayout::moveItem(QLayoutItem *target, QLayoutItem *moved)
 QList<CContentBtn *> CFrameLayout::buttons(int filter) const
 {
     QList<CContentBtn *> result;
-    for (const Row &row : rows) {
-        auto *button = qobject_cast<CContentBtn *>(row.item->widget());
+    for (QLayoutItem *row : rows) {
+        auto *button = qobject_cast<CContentBtn *>(row->widget());
         if (button && matchesFilter(button, filter))
             result.prepend(button);
     }
@@ -285,7 +279,7 @@ QList<QUuid> CFrameLayout::viewOrder() const
     if (cachedOrderRevision != rowsRevision) {
         cachedOrder.clear();
         for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-            if (const auto *button = qobject_cast<const CContentBtn *>(row->item->widget()))
+            if (const auto *button = qobject_cast<const CContentBtn *>((*row)->widget()))
                 cachedOrder.append(button->viewId());
         }
         cachedOrderRevision = rowsRevision;
@@ -293,31 +287,18 @@ QList<QUuid> CFrameLayout::viewOrder() const
     return cachedOrder;
 }
 
-bool CFrameLayout::eventFilter(QObject *watched, QEvent *event)
-{
-    // Whoever else writes a row's role makes the next pass write it again.
-    if (event->type() == QEvent::DynamicPropertyChange && !writingStyleRole
-        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == NavigationPaneStyle::styleRoleProperty) {
-        for (Row &row : rows) {
-            if (row.item->widget() == watched)
-                row.writtenRole = nullptr;
-        }
-    }
-    return QLayout::eventFilter(watched, event);
-}
-
 int CFrameLayout::rowIndexOf(const QLayoutItem *item) const
 {
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).item == item)
+        if (rows.at(i) == item)
             return i;
     }
     return -1;
 }
 
-bool CFrameLayout::isShown(const Row &row)
+bool CFrameLayout::isShown(QLayoutItem *row)
 {
-    const QWidget *widget = row.item->widget();
+    const QWidget *widget = row->widget();
     return widget && !widget->isHidden();
 }
 
@@ -332,38 +313,12 @@ QSize CFrameLayout::layoutSize(QSize (QLayoutItem::*itemSize)() const) const
     const QMargins margins = contentsMargins();
     int widest = 0;
     int shown = 0;
-    for (const Row &row : rows) {
+    for (QLayoutItem *row : rows) {
         if (isShown(row)) {
-            widest = qMax(widest, (row.item->*itemSize)().width());
+            widest = qMax(widest, (row->*itemSize)().width());
             ++shown;
         }
     }
     return QSize(qMax(widest, minimumRowWidth) + margins.left() + margins.right(),
                  shown * itemHeight + margins.top() + margins.bottom());
-}
-
-// Setting a property announces the change to the widget and its style, so a row that carries
-// its role already is left alone.
-void CFrameLayout::writeStyleRole(Row &row, const QString &role)
-{
-    if (row.writtenRole == &role)
-        return;
-    writingStyleRole = true;
-    row.item->widget()->setProperty(NavigationPaneStyle::styleRoleProperty, role);
-    writingStyleRole = false;
-    row.writtenRole = &role;
-}
-
-void CFrameLayout::watchWidget(QWidget *widget)
-{
-    if (!widget)
-        return;
-    widget->installEventFilter(this);
-}
-
-void CFrameLayout::forgetWidget(QWidget *widget)
-{
-    if (!widget)
-        return;
-    widget->removeEventFilter(this);
 }

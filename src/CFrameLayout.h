@@ -10,7 +10,7 @@ class CContentBtn;
 // The layout of the button area: every item that is not hidden becomes a full-width row of one
 // fixed height, stacked upward from the bottom margin without gaps. Index 0 is the bottom row.
 // Each pass puts the placed view buttons into full mode and names every placed widget's
-// position in the stack in its style role.
+// position in the stack in its style role, which a style sheet sees at once.
 class CFrameLayout : public QLayout
 {
 public:
@@ -55,28 +55,13 @@ public:
     // The ids of all view buttons, top first.
     QList<QUuid> viewOrder() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    struct Row
-    {
-        QLayoutItem *item;
-        // The style role this layout last wrote to the item's widget; null while the widget
-        // may carry another one.
-        const QString *writtenRole;
-    };
-
-    static bool isShown(const Row &row);
+    static bool isShown(QLayoutItem *row);
     int shownRowCount() const;
     int rowIndexOf(const QLayoutItem *item) const;
     QSize layoutSize(QSize (QLayoutItem::*itemSize)() const) const;
-    void writeStyleRole(Row &row, const QString &role);
-    // The layout watches the widgets of its rows for roles written by others.
-    void watchWidget(QWidget *widget);
-    void forgetWidget(QWidget *widget);
 
-    QList<Row> rows;
+    QList<QLayoutItem *> rows;
     int itemHeight;
     // Rises whenever a row comes, goes or moves.
     int rowsRevision = 0;
@@ -84,7 +69,6 @@ private:
     // of up to 1,000 views after every change.
     mutable QList<QUuid> cachedOrder;
     mutable int cachedOrderRevision = -1;
-    bool writingStyleRole = false;
 };
 
 #endif // CFRAMELAYOUT_H

@@ -8,6 +8,7 @@
 #include "CSubNavContainer.h"
 #include "NavigationPaneStyle.h"
 #include "PaneSettings.h"
+#include "StyleProperty.h"
 #include "Trace.h"
 
 namespace {
@@ -42,7 +43,8 @@ void CNavigator::initialize(qint32, qint32, qint32)
     currentPhoneId = QLatin1String("");
 
     navigatorHost = new CNavigatorHost(this);
-    navigatorHost->setProperty(NavigationPaneStyle::themeRoleProperty, QString::fromLatin1(NavigationPaneStyle::paneThemeRole));
+    StyleProperty::set(navigatorHost, NavigationPaneStyle::themeRoleProperty,
+                       QString::fromLatin1(NavigationPaneStyle::paneThemeRole));
     // The signature strings are part of the pane's contract with its host; the count must
     // reach the store while destroyFrame runs, so this connection comes before createFrame.
     connect(navigatorHost, SIGNAL(saveSettings(int)), this, SLOT(onSaveSettings(int)), Qt::AutoConnection);

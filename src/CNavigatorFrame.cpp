@@ -11,6 +11,7 @@
 #include "CursorConfinement.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "StyleProperty.h"
 #include "Trace.h"
 
 namespace {
@@ -33,7 +34,7 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
 {
     PaneAccessibility::install();
     setFrameStyle(QFrame::StyledPanel);
-    setProperty(NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
+    StyleProperty::set(this, NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
     setContentsMargins(0, 0, 0, 0);
     host = qobject_cast<CNavigatorHost *>(parent);
 
@@ -43,8 +44,8 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     placeholderFrame = new QFrame(this);
     placeholderFrame->hide();
     placeholderFrame->setFrameStyle(QFrame::StyledPanel);
-    placeholderFrame->setProperty(NavigationPaneStyle::styleRoleProperty,
-                                  QString::fromLatin1(NavigationPaneStyle::placeholderRole));
+    StyleProperty::set(placeholderFrame, NavigationPaneStyle::styleRoleProperty,
+                       QString::fromLatin1(NavigationPaneStyle::placeholderRole));
     placeholderItem = new QWidgetItem(placeholderFrame);
 
     setAcceptDrops(true);

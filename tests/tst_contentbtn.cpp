@@ -462,28 +462,37 @@ void tst_ContentBtn::dragPixmap_data()
     QTest::addColumn<QSize>("buttonSize");
     QTest::addColumn<QSize>("pixmapSize");
     QTest::addColumn<QPoint>("hotSpot");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
 
     // Full mode: less a four-pixel border, then scaled to 0.9 of its height, truncated.
-    QTest::newRow("full-120x22") << 0 << QSize(120, 22) << QSize(96, 12) << QPoint(24, 6);
-    QTest::newRow("full-200x24") << 0 << QSize(200, 24) << QSize(168, 14) << QPoint(42, 7);
-    QTest::newRow("other-mode-2-120x22") << 2 << QSize(120, 22) << QSize(96, 12) << QPoint(24, 6);
+    QTest::newRow("full-120x22") << 0 << QSize(120, 22) << QSize(96, 12) << QPoint(24, 6) << Qt::LeftToRight;
+    QTest::newRow("full-200x24") << 0 << QSize(200, 24) << QSize(168, 14) << QPoint(42, 7) << Qt::LeftToRight;
+    QTest::newRow("other-mode-2-120x22") << 2 << QSize(120, 22) << QSize(96, 12) << QPoint(24, 6) << Qt::LeftToRight;
     // Minimized: less the outermost one-pixel border, centred under the cursor.
-    QTest::newRow("minimized-40x22") << 1 << QSize(40, 22) << QSize(38, 20) << QPoint(19, 10);
-    QTest::newRow("minimized-41x23") << 1 << QSize(41, 23) << QSize(39, 21) << QPoint(19, 10);
-    QTest::newRow("minimized-3x3") << 1 << QSize(3, 3) << QSize(1, 1) << QPoint(0, 0);
+    QTest::newRow("minimized-40x22") << 1 << QSize(40, 22) << QSize(38, 20) << QPoint(19, 10) << Qt::LeftToRight;
+    QTest::newRow("minimized-41x23") << 1 << QSize(41, 23) << QSize(39, 21) << QPoint(19, 10) << Qt::LeftToRight;
+    QTest::newRow("minimized-3x3") << 1 << QSize(3, 3) << QSize(1, 1) << QPoint(0, 0) << Qt::LeftToRight;
     // Too small for its border: nothing to grab, and no other part of the button instead.
-    QTest::newRow("full-6x22") << 0 << QSize(6, 22) << QSize(0, 0) << QPoint(0, 0);
-    QTest::newRow("full-120x7") << 0 << QSize(120, 7) << QSize(0, 0) << QPoint(0, 0);
-    QTest::newRow("minimized-1x22") << 1 << QSize(1, 22) << QSize(0, 0) << QPoint(0, 0);
-    QTest::newRow("minimized-2x2") << 1 << QSize(2, 2) << QSize(0, 0) << QPoint(0, 0);
+    QTest::newRow("full-6x22") << 0 << QSize(6, 22) << QSize(0, 0) << QPoint(0, 0) << Qt::LeftToRight;
+    QTest::newRow("full-120x7") << 0 << QSize(120, 7) << QSize(0, 0) << QPoint(0, 0) << Qt::LeftToRight;
+    QTest::newRow("minimized-1x22") << 1 << QSize(1, 22) << QSize(0, 0) << QPoint(0, 0) << Qt::LeftToRight;
+    QTest::newRow("minimized-2x2") << 1 << QSize(2, 2) << QSize(0, 0) << QPoint(0, 0) << Qt::LeftToRight;
+    // Right to left the pixmap shows the button mirrored, and the cursor holds it at the
+    // mirrored place.
+    QTest::newRow("full-120x22-right-to-left") << 0 << QSize(120, 22) << QSize(96, 12) << QPoint(72, 6)
+                                               << Qt::RightToLeft;
+    QTest::newRow("minimized-40x22-right-to-left") << 1 << QSize(40, 22) << QSize(38, 20) << QPoint(19, 10)
+                                                   << Qt::RightToLeft;
 }
 
 void tst_ContentBtn::dragPixmap()
 {
     QFETCH(int, mode);
     QFETCH(QSize, buttonSize);
+    QFETCH(Qt::LayoutDirection, direction);
 
     CContentBtn button;
+    button.setLayoutDirection(direction);
     button.setText(label);
     button.setMode(mode);
     button.resize(buttonSize);

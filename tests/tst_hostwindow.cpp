@@ -2,8 +2,12 @@
 // the phone selector keeping each phone's order, the keyboard and accessibility, the log, the
 // quit shortcut, the marks of the sidebar.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -23,14 +27,14 @@
 #include "SidebarPalette.h"
 
 namespace {
-// Pixels in rect that are drawn in one of the sidebar's text colours, give or take.
-int textPixels(const QImage &image, const QRect &rect)
+// Pixels in rect that are drawn in the text colour, give or take.
+int textPixels(const QImage &image, const QRect &rect, const QColor &text)
 {
     int count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel.lightness() > 190 && pixel.saturation() < 40)
+            if (qAbs(pixel.red() - text.red()) + qAbs(pixel.green() - text.green()) + qAbs(pixel.blue() - text.blue()) < 60)
                 ++count;
         }
     }
@@ -70,6 +74,57 @@ QColor over(const QColor &top, const QColor &bottom)
                             top.blueF() * alpha + bottom.blueF() * (1 - alpha));
 }
 
+// The picture that the host executable takes of its window, run offscreen with its settings in
+// folder and these arguments more; null when the host fails.
+QImage hostScreenshot(const QTemporaryDir &folder, const QStringList &arguments = {})
+{
+    const QString picture = folder.filePath(QStringLiteral("host.png"));
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE),
+               QStringList{QStringLiteral("--settings-dir"), folder.path(), QStringLiteral("--screenshot"), picture}
+                   + arguments);
+    if (!host.waitForFinished(30000) || host.exitStatus() != QProcess::NormalExit || host.exitCode() != 0)
+        return QImage();
+    return QImage(picture);
+}
+
+// The mean column of the pixels in image that are drawn in color, give or take; -1 for none.
+int meanColumnOf(const QImage &image, const QColor &color)
+{
+    qint64 sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - color.red()) < 8 && qAbs(pixel.green() - color.green()) < 8
+                && qAbs(pixel.blue() - color.blue()) < 8) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    return count ? int(sum / count) : -1;
+}
+
+// The mean column of the pixels that differ between two pictures of one size; -1 for none.
+int meanChangedColumn(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    return count ? int(sum / count) : -1;
+}
+
 enum class Closing { CloseButton, QuitShortcut };
 }
 Q_DECLARE_METATYPE(Closing)
@@ -84,23 +139,37 @@ private slots:
 
     void paneStandsInTheLeftColumn();
     void screenshotShowsOneLabelledRowPerView();
+    void styleSheetOptionThemesThePane();
     void viewAddedWhileShownGetsARow();
     void hostedControlComesWithItsView();
     void clickSwitchesTheViewAndChecksTheButton();
     void eachPhoneKeepsItsOrder();
+    void optionsLastAcrossRuns();
+    void viewsMenuRemovesAndAddsViews();
     void keyboardAloneChoosesAndReordersTheViews();
     void regionsHaveAccessibleNames();
+    void tabChainFollowsTheScreen_data();
+    void tabChainFollowsTheScreen();
+    void everyTabStopShowsItsFocus_data();
+    void everyTabStopShowsItsFocus();
     void logShowsLinesInTheOrderTheyHappened();
     void closingTakesThePaneDown_data();
     void closingTakesThePaneDown();
     void filterPlaceholderIsReadableOnThePane();
     void dragLockedRowCarriesALock();
+    void sidebarStatesStandApart_data();
+    void sidebarStatesStandApart();
+    void rowsMirrorRightToLeft_data();
+    void rowsMirrorRightToLeft();
     void missingPluginIsReported();
 
 private:
     QPushButton *button(const QString &label) const;
     QList<QRect> rowsInWindow() const;
     void showWindow();
+    // Shows the window active, with the view of this sample index chosen, and the focus on
+    // the first widget of its tab chain, the phone selector.
+    bool showActiveOnView(int view);
 
     SettingsSandbox sandbox;
     CHostWindow *window = nullptr;
@@ -116,6 +185,9 @@ void tst_HostWindow::cleanup()
 {
     delete window;
     window = nullptr;
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // The host keeps its options and the pane its order across runs, and each test is a first.
+    QSettings().clear();
 }
 
 void tst_HostWindow::showWindow()
@@ -179,26 +251,40 @@ void tst_HostWindow::screenshotShowsOneLabelledRowPerView()
     window = nullptr;
 
     QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("host.png"));
-    QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    host.setProcessEnvironment(environment);
-    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE),
-               {QStringLiteral("--settings-dir"), folder.path(), QStringLiteral("--screenshot"), picture});
-    QVERIFY(host.waitForFinished(30000));
-    QCOMPARE(host.exitCode(), 0);
-
-    const QImage image(picture);
+    const QImage image = hostScreenshot(folder);
     QCOMPARE(image.size(), windowSize);
     for (const QRect &row : rows) {
-        // The label stands right of the icon; an empty row has no light pixels there.
+        // The label stands right of the icon, dark on the selected first row, light on others;
+        // an empty row has no pixels of the text colour there.
         const QRect label = row.adjusted(row.height(), 4, -4, -4);
-        QVERIFY2(textPixels(image, label) > 20, qPrintable(QStringLiteral("no label in row at y=%1").arg(row.top())));
+        const QColor text = row == rows.first() ? SidebarPalette::selectedText : SidebarPalette::text;
+        QVERIFY2(textPixels(image, label, text) > 20, qPrintable(QStringLiteral("no label in row at y=%1").arg(row.top())));
     }
     // The checked row, the first view, carries the accent bar at its left edge.
     QCOMPARE(image.pixelColor(rows.first().left() + 1, rows.first().center().y()), SidebarPalette::accent);
     QVERIFY(image.pixelColor(rows.last().left() + 1, rows.last().center().y()) != SidebarPalette::accent);
+}
+
+// A style sheet given to the host themes the pane's rows by their roles from the first picture
+// on: here the bottom row alone, in a colour of its own.
+void tst_HostWindow::styleSheetOptionThemesThePane()
+{
+    QTemporaryDir folder;
+    QFile sheet(folder.filePath(QStringLiteral("pane.qss")));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write("QPushButton[com_varda_qstyleRole=\"mainWindow.navigation.button.last\"]"
+                " { background: #00ff00; border: none; }");
+    sheet.close();
+
+    const QImage image = hostScreenshot(folder, {QStringLiteral("--stylesheet"), sheet.fileName()});
+    QVERIFY(!image.isNull());
+    int themed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            themed += image.pixelColor(x, y) == QColor(0x00, 0xff, 0x00) ? 1 : 0;
+    }
+    // Most of one row of about 130 by 22 pixels, and no more than one.
+    QVERIFY2(themed > 1000 && themed < 130 * 30, qPrintable(QString::number(themed)));
 }
 
 void tst_HostWindow::viewAddedWhileShownGetsARow()
@@ -280,9 +366,86 @@ void tst_HostWindow::eachPhoneKeepsItsOrder()
     const QByteArray written = file.readAll();
     QVERIFY(written.contains(CHostWindow::samplePhones().first().toUtf8()));
     QVERIFY(written.contains(views.first().id.toString().toUtf8()));
+    // The host starts with the phone chosen last.
     showWindow();
     navigation = qobject_cast<IViewNavigationSetup *>(window->plugin());
+    phones = window->findChild<QComboBox *>();
+    QCOMPARE(phones->currentIndex(), 1);
+    QCOMPARE(navigation->getViewOrder(), secondPhoneOrder);
+    phones->setCurrentIndex(0);
     QCOMPARE(navigation->getViewOrder(), firstPhoneOrder);
+}
+
+// The ordering switch and the phone last chosen are as the user left them in the run before.
+void tst_HostWindow::optionsLastAcrossRuns()
+{
+    showWindow();
+    auto *ordering = window->findChild<QCheckBox *>();
+    QVERIFY(ordering->isChecked());
+    ordering->setChecked(false);
+    window->findChild<QComboBox *>()->setCurrentIndex(1);
+    delete window;
+    window = nullptr;
+
+    showWindow();
+    QVERIFY(!window->findChild<QCheckBox *>()->isChecked());
+    QCOMPARE(window->findChild<QComboBox *>()->currentText(), CHostWindow::samplePhones().at(1));
+    // The pane was told as well: Alt with an arrow moves no row.
+    const QList<QUuid> order = window->interfaces().viewNavigation->getViewOrder();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    button(CHostWindow::sampleViews().first().label)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), order);
+}
+
+// The Views menu lists the optional views, checked while the pane shows them: unchecking one
+// takes its row away, checking one gives it a row again, or for the first time.
+void tst_HostWindow::viewsMenuRemovesAndAddsViews()
+{
+    showWindow();
+    QMenu *menu = nullptr;
+    for (QAction *action : window->menuBar()->actions()) {
+        if (action->menu() && action->text().remove(QLatin1Char('&')) == QStringLiteral("Views"))
+            menu = action->menu();
+    }
+    QVERIFY(menu);
+    QList<CHostWindow::SampleView> optional;
+    for (const CHostWindow::SampleView &view : CHostWindow::sampleViews() + CHostWindow::extraViews()) {
+        if (view.optional)
+            optional.append(view);
+    }
+    QStringList listed;
+    for (QAction *action : menu->actions())
+        listed.append(action->text());
+    QStringList expected;
+    for (const CHostWindow::SampleView &view : std::as_const(optional))
+        expected.append(view.label);
+    QCOMPARE(listed, expected);
+
+    const auto actionFor = [menu](const QString &label) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == label)
+                return action;
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+    const auto order = [this] { return window->interfaces().viewNavigation->getViewOrder(); };
+    for (const CHostWindow::SampleView &view : std::as_const(optional)) {
+        const bool shown = order().contains(view.id);
+        QCOMPARE(actionFor(view.label)->isChecked(), shown);
+        actionFor(view.label)->trigger();
+        QCOMPARE(order().contains(view.id), !shown);
+        QCOMPARE(button(view.label) != nullptr, !shown);
+        actionFor(view.label)->trigger();
+        QCOMPARE(order().contains(view.id), shown);
+    }
+    // All of them at once: one row each.
+    for (const CHostWindow::SampleView &view : std::as_const(optional)) {
+        if (!actionFor(view.label)->isChecked())
+            actionFor(view.label)->trigger();
+    }
+    QCOMPARE(order().size(), CHostWindow::sampleViews().size() + CHostWindow::extraViews().size());
 }
 
 // Tab brings the focus to the selected view's button, and takes it on out of the pane; the
@@ -366,6 +529,96 @@ void tst_HostWindow::regionsHaveAccessibleNames()
 }
 
 // A click's trace lines come before the host's signal lines that they caused.
+bool tst_HostWindow::showActiveOnView(int view)
+{
+    window = new CHostWindow(LoadedPlugin::moduleFile());
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    button(CHostWindow::sampleViews().at(view).label)->click();
+    // As the Tab key that would have brought the focus there: the window shows the focus.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    window->findChild<QComboBox *>()->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void tst_HostWindow::tabChainFollowsTheScreen_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("chain");
+
+    const QStringList toolbar{QStringLiteral("Phone"), QStringLiteral("Let me reorder the views"),
+                              QStringLiteral("Reset order")};
+    const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
+    // The pane's rows are one stop, which the pane keeps; a view's control follows them.
+    const QString rows = QStringLiteral("rows");
+    QTest::newRow("messages") << 0 << toolbar + QStringList{rows, QStringLiteral("Log")};
+    QTest::newRow("contacts-with-its-filter")
+        << 1 << toolbar + QStringList{rows, QStringLiteral("Filter contacts"), QStringLiteral("Contact list"),
+                                      QStringLiteral("Log")};
+    QTest::newRow("photos") << 3 << toolbar + QStringList{rows, QStringLiteral("Dropped items"), QStringLiteral("Log")};
+}
+
+// Tab goes through the window as it reads: the toolbar, the pane, the view's own widgets, the
+// log, and back to the start.
+void tst_HostWindow::tabChainFollowsTheScreen()
+{
+    QFETCH(int, view);
+    QFETCH(QStringList, chain);
+
+    QVERIFY(showActiveOnView(view));
+    QWidget *pane = window->paneWidget();
+    const auto nameOf = [pane](QWidget *widget) {
+        if (!widget)
+            return QString();
+        if (qobject_cast<QPushButton *>(widget) && pane->isAncestorOf(widget))
+            return QStringLiteral("rows");
+        const QString name = widget->accessibleName();
+        if (!name.isEmpty())
+            return name;
+        if (auto *field = qobject_cast<QLineEdit *>(widget))
+            return field->placeholderText();
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        return button ? button->text() : QString::fromLatin1(widget->metaObject()->className());
+    };
+
+    QStringList reached{nameOf(QApplication::focusWidget())};
+    for (int tabs = 0; tabs < 20; ++tabs) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        if (nameOf(QApplication::focusWidget()) == reached.first())
+            break;
+        reached.append(nameOf(QApplication::focusWidget()));
+    }
+    QVERIFY2(reached == chain, qPrintable(reached.join(QStringLiteral(", "))));
+}
+
+void tst_HostWindow::everyTabStopShowsItsFocus_data()
+{
+    QTest::addColumn<int>("view");
+
+    QTest::newRow("messages") << 0;
+    QTest::newRow("contacts") << 1;
+    QTest::newRow("photos") << 3;
+}
+
+// Each widget that Tab reaches looks otherwise once Tab has taken the focus on.
+void tst_HostWindow::everyTabStopShowsItsFocus()
+{
+    QFETCH(int, view);
+    QVERIFY(showActiveOnView(view));
+    QWidget *start = QApplication::focusWidget();
+    for (int tabs = 0; tabs < 20; ++tabs) {
+        QWidget *stop = QApplication::focusWidget();
+        const QImage focused = stop->grab().toImage();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QVERIFY2(stop->grab().toImage() != focused, stop->metaObject()->className());
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+    QCOMPARE(QApplication::focusWidget(), start);
+}
+
 void tst_HostWindow::logShowsLinesInTheOrderTheyHappened()
 {
     showWindow();
@@ -451,6 +704,119 @@ void tst_HostWindow::dragLockedRowCarriesALock()
         }
         QVERIFY2(lockPixels > 10, qPrintable(view.label));
     }
+}
+
+void tst_HostWindow::sidebarStatesStandApart_data()
+{
+    QTest::addColumn<QString>("foreground");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<double>("minimum");
+
+    // Marks of a control's state: 3:1 (WCAG 2.1, 1.4.11); text: 4.5:1 (1.4.3).
+    QTest::newRow("selected-row-on-row") << "selected" << "row" << 3.0;
+    QTest::newRow("accent-bar-on-selected-row") << "bar" << "selected" << 3.0;
+    QTest::newRow("focus-ring-on-row") << "focusRing" << "row" << 3.0;
+    QTest::newRow("focus-ring-on-hovered-row") << "focusRing" << "hovered" << 3.0;
+    QTest::newRow("focus-ring-on-selected-row") << "focusRing" << "selected" << 3.0;
+    QTest::newRow("text-on-row") << "text" << "row" << 4.5;
+    QTest::newRow("text-on-hovered-row") << "text" << "hovered" << 4.5;
+    QTest::newRow("text-on-selected-row") << "selectedText" << "selected" << 4.5;
+    // Hovering a row must not look like selecting it.
+    QTest::newRow("hovered-row-apart-from-selected") << "hovered" << "selected" << 2.0;
+}
+
+// The fills and the accent bar as the host style paints them, the rest from its palette.
+void tst_HostWindow::sidebarStatesStandApart()
+{
+    QFETCH(QString, foreground);
+    QFETCH(QString, background);
+    QFETCH(double, minimum);
+
+    showWindow();
+    const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
+    QPushButton *selected = button(views.at(0).label);
+    QPushButton *other = button(views.at(1).label);
+    QVERIFY(selected->isChecked() && !other->isChecked());
+    // Mid-height at the trailing end, clear of the icon, the label and the bar.
+    const auto fillOf = [](QWidget *row) {
+        return row->grab().toImage().pixelColor(row->width() - 4, row->height() / 2);
+    };
+    QHash<QString, QColor> colors;
+    colors.insert(QStringLiteral("row"), fillOf(other));
+    colors.insert(QStringLiteral("selected"), fillOf(selected));
+    colors.insert(QStringLiteral("bar"), selected->grab().toImage().pixelColor(1, selected->height() / 2));
+    other->setAttribute(Qt::WA_UnderMouse, true);
+    colors.insert(QStringLiteral("hovered"), fillOf(other));
+    other->setAttribute(Qt::WA_UnderMouse, false);
+    colors.insert(QStringLiteral("text"), SidebarPalette::text);
+    colors.insert(QStringLiteral("selectedText"), SidebarPalette::selectedText);
+    colors.insert(QStringLiteral("focusRing"), SidebarPalette::focusRing);
+
+    const double ratio = contrast(colors.value(foreground), colors.value(background));
+    QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(colors.value(foreground).name(),
+                                                                              colors.value(background).name())
+                                              .arg(ratio, 0, 'f', 2)));
+}
+
+void tst_HostWindow::rowsMirrorRightToLeft_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    QTest::newRow("left-to-right") << Qt::LeftToRight;
+    QTest::newRow("right-to-left") << Qt::RightToLeft;
+}
+
+// The icon and the accent bar of a row stand at its leading end, the lock of a drag-locked row
+// at its trailing end: left to right, the left and the right; right to left, mirrored. Up and
+// Down mean the same either way.
+void tst_HostWindow::rowsMirrorRightToLeft()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    showWindow();
+    const bool mirrored = direction == Qt::RightToLeft;
+    // Where a column of a row stands: 0 at the leading end, 1 at the trailing end.
+    auto along = [mirrored](int x, int width) {
+        const double at = double(x) / (width - 1);
+        return mirrored ? 1 - at : at;
+    };
+
+    const CHostWindow::SampleView first = CHostWindow::sampleViews().first();
+    QPushButton *selected = button(first.label);
+    QVERIFY(selected->isChecked());
+    const QImage row = selected->grab().toImage();
+    const int width = row.width();
+    const int leadingEdge = mirrored ? width - 2 : 1;
+    const int trailingEdge = mirrored ? 1 : width - 2;
+    QCOMPARE(row.pixelColor(leadingEdge, row.height() / 2), SidebarPalette::accent);
+    QVERIFY(row.pixelColor(trailingEdge, row.height() / 2) != SidebarPalette::accent);
+    const int icon = meanColumnOf(row, first.color);
+    QVERIFY(icon != -1);
+    QVERIFY2(along(icon, width) < 0.25, qPrintable(QString::number(icon)));
+
+    for (const CHostWindow::SampleView &view : CHostWindow::sampleViews()) {
+        if (!view.dragLocked)
+            continue;
+        QPushButton *locked = button(view.label);
+        const QImage marked = locked->grab().toImage();
+        locked->setProperty(NavigationPaneStyle::dragLockedProperty, QVariant());
+        const QImage unmarked = locked->grab().toImage();
+        locked->setProperty(NavigationPaneStyle::dragLockedProperty, true);
+        const int lock = meanChangedColumn(marked, unmarked);
+        QVERIFY(lock != -1);
+        QVERIFY2(along(lock, locked->width()) > 0.85, qPrintable(QString::number(lock)));
+    }
+
+    // Up and Down do not mirror: Down goes to the row below, Alt+Down moves the row down.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    selected->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QCOMPARE(window->currentView(), CHostWindow::sampleViews().at(1).id);
+    QList<QUuid> order = window->interfaces().viewNavigation->getViewOrder();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    order.move(1, 2);
+    QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), order);
 }
 
 void tst_HostWindow::missingPluginIsReported()

@@ -1,5 +1,6 @@
 // The stand-in host's drop handler as the user reaches it: an object dragged out of another
-// window, through Qt's own drag loop, onto the Photos button of the pane. A program of its
+// window, through Qt's own drag loop, onto the Photos button of the pane or onto the list of
+// the Photos page. A program of its
 // own, since the drag loop needs the minimal platform and the rest of the host window's tests
 // the offscreen one.
 #include <QListWidget>
@@ -36,20 +37,29 @@ void tst_HostWindowDrop::initTestCase()
 
 void tst_HostWindowDrop::dropHandlerTakesFilesAndText_data()
 {
+    QTest::addColumn<bool>("onList");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QStringList>("received");
 
-    QTest::newRow("file") << QStringLiteral("text/uri-list") << QByteArray("file:///tmp/holiday.jpg\r\n")
-                          << QStringList(QStringLiteral("/tmp/holiday.jpg"));
-    QTest::newRow("text") << QStringLiteral("text/plain") << QByteArray("a note") << QStringList(QStringLiteral("a note"));
-    QTest::newRow("other data") << QStringLiteral("application/x-contact") << QByteArray("x") << QStringList();
+    for (const bool onList : {false, true}) {
+        const QByteArray target = onList ? "list" : "button";
+        QTest::newRow("file-on-" + target) << onList << QStringLiteral("text/uri-list")
+                                           << QByteArray("file:///tmp/holiday.jpg\r\n")
+                                           << QStringList(QStringLiteral("/tmp/holiday.jpg"));
+        QTest::newRow("text-on-" + target) << onList << QStringLiteral("text/plain") << QByteArray("a note")
+                                           << QStringList(QStringLiteral("a note"));
+        QTest::newRow("other-data-on-" + target) << onList << QStringLiteral("application/x-contact")
+                                                 << QByteArray("x") << QStringList();
+    }
 }
 
-// The pane asks the handler about the drag entering the Photos button and then about the drop;
-// offered a copy or a move, the handler copies what it takes.
+// The pane asks the handler about the drag entering the Photos button and then about the drop,
+// and so does the Photos page's list; offered a copy or a move, the handler copies what it
+// takes.
 void tst_HostWindowDrop::dropHandlerTakesFilesAndText()
 {
+    QFETCH(bool, onList);
     QFETCH(QString, format);
     QFETCH(QByteArray, payload);
     QFETCH(QStringList, received);
@@ -65,6 +75,9 @@ void tst_HostWindowDrop::dropHandlerTakesFilesAndText()
             photos = buttonLabelled(window.paneWidget(), view.label);
     }
     QVERIFY(photos);
+    photos->click();
+    QWidget *target = onList ? static_cast<QWidget *>(window.droppedItems()) : photos;
+    QTRY_VERIFY(target->isVisible());
 
     // Beside the host's window, as another application's.
     DragSource source(format, payload, Qt::CopyAction | Qt::MoveAction);
@@ -72,21 +85,21 @@ void tst_HostWindowDrop::dropHandlerTakesFilesAndText()
     source.show();
     QVERIFY(QTest::qWaitForWindowExposed(&source));
 
-    const QPoint onPhotos = photos->rect().center();
-    Qt::DropAction overPhotos = Qt::IgnoreAction;
+    const QPoint onTarget = target->rect().center();
+    Qt::DropAction overTarget = Qt::IgnoreAction;
     RealInput input;
     input.press(&source, QPoint(20, 10))
         .move(&source, QPoint(20, 20))
-        .move(photos, onPhotos)
-        .move(photos, onPhotos + QPoint(1, 0))
-        .then([&] { overPhotos = source.currentAction(); })
-        .release(photos, onPhotos + QPoint(1, 0));
+        .move(target, onTarget)
+        .move(target, onTarget + QPoint(1, 0))
+        .then([&] { overTarget = source.currentAction(); })
+        .release(target, onTarget + QPoint(1, 0));
     input.start();
     QTRY_VERIFY(input.isFinished());
 
     const Qt::DropAction taken = received.isEmpty() ? Qt::IgnoreAction : Qt::CopyAction;
     QCOMPARE(source.drags(), 1);
-    QCOMPARE(overPhotos, taken);
+    QCOMPARE(overTarget, taken);
     QCOMPARE(source.result(), taken);
     QStringList shown;
     for (int row = 0; row < window.droppedItems()->count(); ++row)

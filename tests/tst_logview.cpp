@@ -11,6 +11,8 @@ class tst_LogView : public QObject
 
 private slots:
     void linesComeInTheOrderWritten();
+    void repeatedLinesAreCounted_data();
+    void repeatedLinesAreCounted();
     void followsThroughAResizeUnlessScrolledUp_data();
     void followsThroughAResizeUnlessScrolledUp();
 
@@ -39,6 +41,29 @@ void tst_LogView::linesComeInTheOrderWritten()
     // Not while the writer still runs: it may be inside a layout pass.
     QVERIFY(log.toPlainText().isEmpty());
     QTRY_COMPARE(log.toPlainText(), QStringLiteral("first\nsecond"));
+}
+
+void tst_LogView::repeatedLinesAreCounted_data()
+{
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("once") << QStringList{"move"} << "move";
+    QTest::newRow("three-times") << QStringList{"move", "move", "move"} << "move (3 times)";
+    QTest::newRow("then-another") << QStringList{"move", "move", "release"} << "move (2 times)\nrelease";
+    QTest::newRow("again-after-another") << QStringList{"move", "release", "move"} << "move\nrelease\nmove";
+    QTest::newRow("a-longer-line-is-another") << QStringList{"move", "move B"} << "move\nmove B";
+}
+
+void tst_LogView::repeatedLinesAreCounted()
+{
+    QFETCH(QStringList, written);
+    QFETCH(QString, shown);
+
+    CLogView log;
+    for (const QString &line : std::as_const(written))
+        log.writeLine(line);
+    QTRY_COMPARE(log.toPlainText(), shown);
 }
 
 void tst_LogView::followsThroughAResizeUnlessScrolledUp_data()

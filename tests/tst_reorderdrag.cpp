@@ -357,17 +357,22 @@ void tst_ReorderDrag::draggedButtonEndsInFullMode()
 void tst_ReorderDrag::cursorIsConfinedToTheButtonArea_data()
 {
     QTest::addColumn<bool>("platformConfines");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
 
-    QTest::newRow("platform-confines") << true;
-    QTest::newRow("platform-cannot") << false;
+    QTest::newRow("platform-confines") << true << Qt::LeftToRight;
+    QTest::newRow("platform-cannot") << false << Qt::LeftToRight;
+    // The rows mirror, and the fence stays on them.
+    QTest::newRow("platform-confines-right-to-left") << true << Qt::RightToLeft;
 }
 
 void tst_ReorderDrag::cursorIsConfinedToTheButtonArea()
 {
     QFETCH(bool, platformConfines);
+    QFETCH(Qt::LayoutDirection, direction);
     confinement->answer = platformConfines;
 
     ViewColumn column;
+    column.window()->setLayoutDirection(direction);
     QVERIFY(column.show());
     const int scale = requestedScale();
     QCOMPARE(column.window()->devicePixelRatioF(), qreal(scale));

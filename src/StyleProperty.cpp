@@ -1,0 +1,17 @@
+#include "StyleProperty.h"
+
+#include <QStyle>
+#include <QWidget>
+
+void StyleProperty::set(QWidget *widget, const char *name, const QVariant &value)
+{
+    if (widget->property(name) == value)
+        return;
+    widget->setProperty(name, value);
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        QStyle *style = widget->style();
+        style->unpolish(widget);
+        style->polish(widget);
+        widget->update();
+    }
+}
