@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "CDropHandler.h"
@@ -50,6 +51,10 @@ QString listOf(const QStringList &items)
     return items.join(QStringLiteral(", "));
 }
 
+// The phone's unread messages when the host connects to it, and how often another one comes.
+const int unreadOnConnect = 3;
+const int messageInterval = 5000;
+
 const QStringList contacts = {
     QStringLiteral("Ada Lovelace"), QStringLiteral("Alan Turing"), QStringLiteral("Barbara Liskov"),
     QStringLiteral("Donald Knuth"), QStringLiteral("Edsger Dijkstra"), QStringLiteral("Grace Hopper"),
@@ -60,7 +65,7 @@ const QStringList contacts = {
 QList<CHostWindow::SampleView> CHostWindow::sampleViews()
 {
     return {
-        {QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0001}")), QObject::tr("Messages"),
+        {messagesView(), QObject::tr("Messages"),
          QObject::tr("Read and write text messages"), QColor(66, 133, 244), false, false},
         {filteredView(), QObject::tr("Contacts"), QObject::tr("The phone's address book"), QColor(52, 168, 83),
          false, false},
@@ -102,6 +107,11 @@ QUuid CHostWindow::dropView()
     return QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0004}"));
 }
 
+QUuid CHostWindow::messagesView()
+{
+    return QUuid(QStringLiteral("{5b0e0c8e-1f7a-4c39-9a51-0d6f3a1e0001}"));
+}
+
 CHostWindow::CHostWindow(const QString &pluginFile, QWidget *parent)
     : QMainWindow(parent)
     , loader(pluginFile)
@@ -135,6 +145,10 @@ CHostWindow::CHostWindow(const QString &pluginFile, QWidget *parent)
     createViewsMenu();
     orderTabChain();
     resize(720, 480);
+
+    auto *messages = new QTimer(this);
+    connect(messages, &QTimer::timeout, this, &CHostWindow::receiveMessage);
+    messages->start(messageInterval);
 }
 
 CHostWindow::~CHostWindow()
@@ -157,6 +171,21 @@ QUuid CHostWindow::currentView() const
     return viewIds.value(viewStack->currentIndex());
 }
 
+// The plug-in object's class is in no header the host has: the host calls it by name.
+QString CHostWindow::badgeOf(const QUuid &view) const
+{
+    QString text;
+    if (isPaneLoaded())
+        QMetaObject::invokeMethod(pluginObject, "viewBadge", Q_RETURN_ARG(QString, text), Q_ARG(QUuid, view));
+    return text;
+}
+
+void CHostWindow::receiveMessage()
+{
+    ++unreadMessages;
+    showUnreadMessages();
+}
+
 void CHostWindow::closeEvent(QCloseEvent *event)
 {
     if (isPaneLoaded() && !pane.initialization->okToExit()) {
@@ -174,6 +203,13 @@ void CHostWindow::onViewSelected(QUuid viewID, QStringList targetItems, qint32 o
     if (index < 0)
         return;
     viewStack->setCurrentIndex(index);
+    // Opening a view is reading what its badge announced.
+    if (viewID == messagesView()) {
+        unreadMessages = 0;
+        showUnreadMessages();
+    } else if (viewID == dropView()) {
+        setBadge(dropView(), QString());
+    }
     emit viewActivated(viewID, targetItems, operation);
 }
 
@@ -225,6 +261,7 @@ void CHostWindow::onDropped(const QStringList &items)
 {
     dropList->addItems(items);
     log(tr("dropped on Photos: %1").arg(listOf(items)));
+    setBadge(dropView(), tr("new"));
 }
 
 void CHostWindow::onTraceLine(const QString &line)
@@ -353,10 +390,15 @@ void CHostWindow::loadPane()
     if (QWidget *widget = pane.initialization->getPluginWidget())
         paneColumn->layout()->addWidget(widget);
     connectPane();
+    // Hovering a file over a view's button opens the view, to drop the file on its page.
+    pluginObject->setProperty("changeCurrentOnDrag", true);
     addSampleViews();
     onOrderingToggled(orderingSwitch->isChecked());
     onPhoneChosen(phoneSelector->currentIndex());
     onViewSelected(viewIds.first(), QStringList(), 0);
+    // The phone reports what came while the host was away once the first view is open.
+    unreadMessages = unreadOnConnect;
+    showUnreadMessages();
 }
 
 // The host makes every connection with the plug-in object, by the signatures of its contract.
@@ -451,6 +493,17 @@ void CHostWindow::unloadPane()
     // The plug-in object owns the pane frame and takes it out of this window as it goes.
     delete pluginObject;
     pane = PaneInterfaces();
+}
+
+void CHostWindow::setBadge(const QUuid &view, const QString &text)
+{
+    if (isPaneLoaded())
+        QMetaObject::invokeMethod(pluginObject, "setViewBadge", Q_ARG(QUuid, view), Q_ARG(QString, text));
+}
+
+void CHostWindow::showUnreadMessages()
+{
+    setBadge(messagesView(), unreadMessages > 0 ? QString::number(unreadMessages) : QString());
 }
 
 void CHostWindow::log(const QString &line)

@@ -50,6 +50,8 @@ public:
     static QStringList samplePhones();
     static QUuid filteredView();
     static QUuid dropView();
+    // The view whose button counts the unread messages.
+    static QUuid messagesView();
 
     explicit CHostWindow(const QString &pluginFile, QWidget *parent = nullptr);
     ~CHostWindow() override;
@@ -64,6 +66,12 @@ public:
     QLineEdit *hostedFilter() const { return filter; }
     CDropHandler *dropHandler() const { return dropTarget; }
     QListWidget *droppedItems() const { return dropList; }
+    // The text on the view's button, read from the pane as a host reads it; empty when none.
+    QString badgeOf(const QUuid &view) const;
+
+public slots:
+    // A message arrives from the phone, unread until the user opens Messages.
+    void receiveMessage();
 
 signals:
     // Towards the plug-in's public slots.
@@ -99,6 +107,8 @@ private:
     void unloadPane();
     void addView(const SampleView &view);
     void orderTabChain();
+    void setBadge(const QUuid &view, const QString &text);
+    void showUnreadMessages();
     void log(const QString &line);
     QString labelOf(const QUuid &id) const;
 
@@ -120,6 +130,7 @@ private:
     CDropHandler *dropTarget = nullptr;
     QList<QUuid> viewIds;
     QString currentPhone;
+    int unreadMessages = 0;
 };
 
 #endif // CHOSTWINDOW_H

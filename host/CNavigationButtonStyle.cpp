@@ -14,6 +14,7 @@ const int radius = 6;
 const int padding = 8;
 const int accentBarWidth = 4;
 const int focusRingWidth = 2;
+const qreal dropOutlineWidth = 1.5;
 const int lockWidth = 9;
 const int lockHeight = 11;
 
@@ -39,6 +40,39 @@ QPainterPath rowShape(const QRectF &rect, bool roundTop, bool roundBottom)
     path.arcTo(QRectF(rect.left(), rect.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 270, -90);
     path.closeSubpath();
     return path;
+}
+
+// A badge's text, small and bold, in an accent pill as tall as the text and no narrower,
+// elided past the contract's widest text; its vertical centre at anchor's, and its leading end
+// there when fromLeading, its trailing end otherwise. The anchor and the pill returned are in
+// left-to-right terms; the pill is painted mirrored in a right-to-left row.
+QRect drawBadge(QPainter *painter, const QStyleOptionButton *button, const QString &text, const QPoint &anchor,
+                bool fromLeading)
+{
+    QFont font = painter->font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.8);
+    const QFontMetrics metrics(font);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight,
+                                             metrics.horizontalAdvance(QLatin1String(NavigationPaneStyle::widestBadgeText)));
+    const int height = metrics.height();
+    QRect pill(0, 0, qMax(height, metrics.horizontalAdvance(shown) + height / 2), height);
+    const QPoint top(anchor.x(), anchor.y() - height / 2);
+    if (fromLeading)
+        pill.moveTopLeft(top);
+    else
+        pill.moveTopRight(top);
+    const QRect shownPill = QStyle::visualRect(button->direction, button->rect, pill);
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(SidebarPalette::accent);
+    painter->drawRoundedRect(QRectF(shownPill), height / 2.0, height / 2.0);
+    painter->setFont(font);
+    painter->setPen(SidebarPalette::text);
+    painter->drawText(shownPill, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    painter->restore();
+    return pill;
 }
 
 // A padlock filling area: a body in the lower half, a shackle above it.
@@ -81,9 +115,12 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
     const bool hovered = (button->state & State_MouseOver) && (button->state & State_Enabled);
     // As Qt's own styles do: a click gives the button the focus too, and shows none.
     const bool focusShown = (button->state & State_HasFocus) && (button->state & State_KeyboardFocusChange);
+    const bool dropTarget = widget && widget->property(NavigationPaneStyle::dropTargetProperty).toBool();
 
     QColor fill = SidebarPalette::row;
-    if (pressed)
+    if (dropTarget)
+        fill = SidebarPalette::dropTarget;
+    else if (pressed)
         fill = SidebarPalette::accentPressed;
     else if (checked)
         fill = SidebarPalette::rowSelected;
@@ -119,6 +156,11 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         drawLock(painter, visualRect(direction, button->rect, lock), textColor);
         content.setRight(lock.left() - padding);
     }
+    const QString badge = widget ? widget->property(NavigationPaneStyle::badgeProperty).toString() : QString();
+    if (!badge.isEmpty() && !button->text.isEmpty()) {
+        const QRect pill = drawBadge(painter, button, badge, QPoint(content.right(), content.center().y() + 1), false);
+        content.setRight(pill.left() - padding);
+    }
     QRect iconRect(QPoint(), iconSize);
     if (button->text.isEmpty())
         iconRect.moveCenter(button->rect.center());
@@ -129,6 +171,9 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         button->icon.paint(painter, visualRect(direction, button->rect, iconRect), Qt::AlignCenter, mode, checked ? QIcon::On : QIcon::Off);
     }
 
+    // A minimized row's badge sits on the icon's top corner, over the icon.
+    if (!badge.isEmpty() && button->text.isEmpty())
+        drawBadge(painter, button, badge, QPoint(iconRect.center().x() + 2, iconRect.top()), true);
     if (!button->text.isEmpty()) {
         QFont font = painter->font();
         font.setBold(checked);
@@ -140,6 +185,12 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
                           Qt::AlignVCenter | visualAlignment(direction, Qt::AlignLeft) | Qt::TextSingleLine, label);
     }
 
+    if (dropTarget) {
+        const qreal inset = dropOutlineWidth / 2.0 + 1;
+        painter->setPen(QPen(SidebarPalette::dropTargetOutline, dropOutlineWidth, Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(rowShape(rect.adjusted(inset, inset, -inset, -inset), first, last));
+    }
     if (focusShown) {
         // Inside the row, over the accent bar and the separator, so that no neighbour covers it.
         const qreal inset = focusRingWidth / 2.0;
@@ -148,4 +199,12 @@ void CNavigationButtonStyle::drawControl(ControlElement element, const QStyleOpt
         painter->drawPath(rowShape(rect.adjusted(inset, inset, -inset, -inset), first, last));
     }
     painter->restore();
+}
+
+int CNavigationButtonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                                      QStyleHintReturn *returnData) const
+{
+    if (hint == NavigationPaneStyle::paintsBadgesHint)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

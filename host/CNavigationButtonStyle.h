@@ -4,8 +4,10 @@
 #include <QProxyStyle>
 
 // Draws the pane's view buttons as the rows of a sidebar: icon and label, a rounded end on
-// the first and last rows, distinct checked, hovered and pressed looks, and a ring around the
-// row that has the keyboard's focus.
+// the first and last rows, distinct checked, hovered and pressed looks, a ring around the
+// row that has the keyboard's focus, a dashed outline on the row that a drag from outside
+// would drop on, and the row's badge in an accent pill, which the label leaves room for: the
+// style tells the pane that it paints badges itself.
 class CNavigationButtonStyle : public QProxyStyle
 {
 public:
@@ -13,6 +15,8 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 };
 
 #endif // CNAVIGATIONBUTTONSTYLE_H

@@ -21,6 +21,9 @@ const QColor accentPressed(0x2a, 0x5f, 0xd1);
 const QColor text(0xe4, 0xe7, 0xeb);
 const QColor selectedText(0x0b, 0x12, 0x20);
 const QColor placeholder(0x7b, 0x87, 0x94);
+// The row that a drag from outside would drop on, and its dashed outline, 3:1 from the fill.
+const QColor dropTarget(0x2f, 0x4f, 0x8a);
+const QColor dropTargetOutline(0x9e, 0xc1, 0xff);
 // At least 3:1 against every row colour, as a focus indication needs.
 const QColor focusRing(0xff, 0xff, 0xff);
 // Hints such as a field's placeholder text: dimmer than the text, and still readable on a row.

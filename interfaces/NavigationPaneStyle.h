@@ -13,7 +13,10 @@
 /// (#rowHeightMetric) and for the style that paints its view buttons (#buttonStyleHint), and it
 /// names the place of each of its widgets in dynamic properties for the style to theme them by:
 /// #styleRoleProperty with one of the roles below, #themeRoleProperty on the pane's button area,
-/// and #dragLockedProperty on the buttons that the user cannot drag. The pane's frames are
+/// #dragLockedProperty on the buttons that the user cannot drag, #badgeProperty on the buttons
+/// that show a badge and #dropTargetProperty on the button that a drag from outside would drop
+/// on. The pane paints badges itself unless the style says with #paintsBadgesHint that it
+/// does. The pane's frames are
 /// `QFrame`s with a styled panel, which a style paints in QStyle::PE_Frame.
 ///
 /// The demo host's `CHostStyle` (host/CHostStyle.cpp, with host/CNavigationButtonStyle.cpp)
@@ -81,6 +84,22 @@ inline QStyle *buttonStyle(const QWidget *button)
     return style;
 }
 
+/// \brief The style hint by which the style painting a view button says that it paints the
+/// button's badge itself.
+///
+/// Asked of the style that paints the button (the one #buttonStyleHint names, or the
+/// application style), with the button's option and the button as the widget, whenever a button
+/// that carries #badgeProperty has been painted. A style that answers 0, as every style that
+/// does not know the hint does, gets the badge painted over what it drew: a rounded label in the
+/// palette's highlight colours at the trailing end of a full row, or on the trailing top corner
+/// of the icon of a minimized button, mirrored when the button is laid out right to left, and
+/// elided when its text is wider than #widestBadgeText. A style that answers nonzero paints it
+/// itself, from the property.
+constexpr QStyle::StyleHint paintsBadgesHint = QStyle::StyleHint(QStyle::SH_CustomBase + 21);
+
+/// \brief The widest badge text shown in full; a wider one is elided to this width.
+constexpr char widestBadgeText[] = "999+";
+
 /// \brief The dynamic property, a QString, in which the pane names the place of each of its
 /// widgets with one of the roles below.
 constexpr char styleRoleProperty[] = "com_varda_qstyleRole";
@@ -91,6 +110,15 @@ constexpr char themeRoleProperty[] = "com_varda_themeRole";
 /// \brief The dynamic property, a bool, that is true on the view buttons that the user cannot
 /// drag; other buttons do not carry it.
 constexpr char dragLockedProperty[] = "com_varda_dragLocked";
+
+/// \brief The dynamic property, a QString, that carries the badge text of a view button, such
+/// as an unread count; buttons without a badge do not carry it.
+constexpr char badgeProperty[] = "com_varda_badge";
+
+/// \brief The dynamic property, a bool, that is true on the view button over which a drag from
+/// outside the pane hovers while the button's drop handler takes that drag; other buttons do
+/// not carry it. The button is repainted when it comes and goes.
+constexpr char dropTargetProperty[] = "com_varda_dropTarget";
 
 /// \name Roles of view buttons
 /// Given on every layout pass, by the button's row in the column.

@@ -1,5 +1,7 @@
 #include "CAccessibleTab.h"
 
+#include <QStringList>
+
 #include "CContentBtn.h"
 
 CAccessibleTab::CAccessibleTab(CContentBtn *button)
@@ -32,14 +34,24 @@ void CAccessibleTab::announceSelection(CContentBtn *button)
     }
 }
 
+void CAccessibleTab::announceDescription(CContentBtn *button)
+{
+    QAccessibleEvent change(button, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&change);
+}
+
 // A minimized button shows no text: its name is its view's label all the same.
 QString CAccessibleTab::text(QAccessible::Text type) const
 {
     switch (type) {
     case QAccessible::Name:
         return button()->labelText();
-    case QAccessible::Description:
-        return button()->toolTipText();
+    case QAccessible::Description: {
+        // The badge comes last, as a sighted user reads it at the row's end.
+        QStringList parts{button()->toolTipText(), button()->badge()};
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(", "));
+    }
     default:
         return QAccessibleWidget::text(type);
     }

@@ -6,9 +6,9 @@
 class CContentBtn;
 
 // What assistive technology sees of a view button: a tab named after its view in every display
-// mode, described by the host's tool-tip text, selected while its view is the host's. Its
-// default action chooses the view as a click does; it offers none that checks the button
-// without the host hearing of it.
+// mode, described by the host's tool-tip text and the button's badge, selected while its view
+// is the host's. Its default action chooses the view as a click does; it offers none that
+// checks the button without the host hearing of it.
 class CAccessibleTab : public QAccessibleWidget
 {
 public:
@@ -16,6 +16,8 @@ public:
 
     // Tells assistive technology that the button's view was selected or deselected.
     static void announceSelection(CContentBtn *button);
+    // Tells assistive technology that the button's description changed with its badge.
+    static void announceDescription(CContentBtn *button);
 
     QString text(QAccessible::Text type) const override;
     QAccessible::State state() const override;

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimerEvent>
 
+#include "ButtonBadge.h"
 #include "CAccessibleTab.h"
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
@@ -145,6 +147,28 @@ void CContentBtn::setMode(int mode)
     storeMode(mode);
 }
 
+void CContentBtn::setBadge(const QString &text)
+{
+    if (text == storedBadge)
+        return;
+    storedBadge = text;
+    StyleProperty::set(this, NavigationPaneStyle::badgeProperty, text.isEmpty() ? QVariant() : QVariant(text));
+    update();
+    CAccessibleTab::announceDescription(this);
+}
+
+QString CContentBtn::badge() const
+{
+    return storedBadge;
+}
+
+void CContentBtn::setChangeCurrentOnDrag(bool on)
+{
+    changeCurrentOnDrag = on;
+    if (!on)
+        dragHoverTimer.stop();
+}
+
 QPixmap CContentBtn::dragPixmap()
 {
     const int border = mode() == MinimizedMode ? 1 : 4;
@@ -252,6 +276,8 @@ void CContentBtn::paintEvent(QPaintEvent *event)
     initStyleOption(&option);
     QPainter painter(this);
     buttonStyle->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    if (!storedBadge.isEmpty() && !buttonStyle->styleHint(NavigationPaneStyle::paintsBadgesHint, &option, this))
+        ButtonBadge::paint(&painter, option, storedBadge, mode() == MinimizedMode);
 }
 
 void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
@@ -261,7 +287,13 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
         trace(QStringLiteral("Object dragged from outside of the navigator"));
         // Taken before the handler decides, which may remove the view meanwhile.
         setOutsideDragTaken(true);
-        if (acceptEventFromHandler(event)) {
+        const bool handlerTakes = acceptEventFromHandler(event);
+        if (handlerTakes)
+            setDropTarget(true);
+        // Qt tells only the widget that took a drag's enter that the drag left it: a drag that
+        // may choose the view is taken, and its moves then refuse the drop if the handler did.
+        const bool mayChoose = startDragHover();
+        if (handlerTakes || mayChoose) {
             event->accept();
             QPushButton::dragEnterEvent(event);
             return;
@@ -275,10 +307,19 @@ void CContentBtn::dragEnterEvent(QDragEnterEvent *event)
     QPushButton::dragEnterEvent(event);
 }
 
+// A drag taken only because it may choose the view is no drop here: Qt then drops it nowhere.
+void CContentBtn::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (outsideDragTaken && !dropTarget)
+        event->ignore();
+    else
+        QPushButton::dragMoveEvent(event);
+}
+
 void CContentBtn::dragLeaveEvent(QDragLeaveEvent *event)
 {
     QPushButton::dragLeaveEvent(event);
-    setOutsideDragTaken(false);
+    endOutsideDragHover();
 }
 
 void CContentBtn::dropEvent(QDropEvent *event)
@@ -290,7 +331,25 @@ void CContentBtn::dropEvent(QDropEvent *event)
         event->accept();
     else
         event->ignore();
-    setOutsideDragTaken(false);
+    endOutsideDragHover();
+}
+
+// The drag from outside has rested on the button for the style's delay: its view is chosen as
+// by a click, and the drag goes on.
+void CContentBtn::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != dragHoverTimer.timerId()) {
+        QPushButton::timerEvent(event);
+        return;
+    }
+    dragHoverTimer.stop();
+    // A view removed by a drop handler hides its button until the drag is over.
+    if (isChecked() || isHidden())
+        return;
+    // The host may remove the view, or take the pane down, from its slot for the view chosen.
+    dragHolds.hold();
+    click();
+    dragHolds.release();
 }
 
 bool CContentBtn::acceptEventFromHandler(QDropEvent *event)
@@ -304,6 +363,32 @@ bool CContentBtn::acceptEventFromHandler(QDropEvent *event)
     const bool accepted = handler->eventFilter(handler, event);
     dragHolds.release();
     return accepted;
+}
+
+void CContentBtn::setDropTarget(bool on)
+{
+    if (on == dropTarget)
+        return;
+    dropTarget = on;
+    StyleProperty::set(this, NavigationPaneStyle::dropTargetProperty, on ? QVariant(true) : QVariant());
+    update();
+}
+
+// As a tab bar does: whatever the drag carries, its view may be where it is dropped.
+bool CContentBtn::startDragHover()
+{
+    if (!changeCurrentOnDrag || isChecked())
+        return false;
+    const int delay = QApplication::style()->styleHint(QStyle::SH_TabBar_ChangeCurrentDelay);
+    dragHoverTimer.start(delay, Qt::PreciseTimer, this);
+    return true;
+}
+
+void CContentBtn::endOutsideDragHover()
+{
+    dragHoverTimer.stop();
+    setDropTarget(false);
+    setOutsideDragTaken(false);
 }
 
 void CContentBtn::setOutsideDragTaken(bool taken)

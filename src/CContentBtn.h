@@ -1,6 +1,7 @@
 #ifndef CCONTENTBTN_H
 #define CCONTENTBTN_H
 
+#include <QBasicTimer>
 #include <QMap>
 #include <QPixmap>
 #include <QPoint>
@@ -45,6 +46,11 @@ public:
     virtual bool removeDropHandler();
 
     void setMode(int mode);
+    // A short text shown on the button, such as an unread count; empty for none.
+    void setBadge(const QString &text);
+    QString badge() const;
+    // Whether a drag from outside that rests on the button chooses its view.
+    void setChangeCurrentOnDrag(bool on);
     QPixmap dragPixmap();
     QPoint dragHotSpot();
     // Held while a drag from outside is over the button and while its drop handler runs, and
@@ -63,12 +69,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     bool acceptEventFromHandler(QDropEvent *event);
 
 private:
     void setOutsideDragTaken(bool taken);
+    void setDropTarget(bool on);
+    // Starts the wait of a drag from outside that may choose the view; false where none may.
+    bool startDragHover();
+    void endOutsideDragHover();
     bool isInternal(const QDropEvent *event) const;
 
     QString storedToolTipText;
@@ -85,6 +97,12 @@ private:
     QPointer<QObject> storedDropHandler;
     // Set from an accepted enter event of a drag from outside until that drag leaves or drops.
     bool outsideDragTaken = false;
+    // Set from the drop handler's yes to a drag from outside until that drag leaves or drops.
+    bool dropTarget = false;
+    QString storedBadge;
+    bool changeCurrentOnDrag = false;
+    // Runs from the enter of a drag from outside until it leaves, drops or chooses the view.
+    QBasicTimer dragHoverTimer;
     DragHold dragHolds;
 };
 

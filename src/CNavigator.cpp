@@ -50,6 +50,7 @@ void CNavigator::initialize(qint32, qint32, qint32)
     connect(navigatorHost, SIGNAL(saveSettings(int)), this, SLOT(onSaveSettings(int)), Qt::AutoConnection);
     connect(navigatorHost, &CNavigatorHost::destroyedWithFrame, this, &CNavigator::onNavigatorHostDestroyedWithFrame);
     navigatorHost->createFrame();
+    navigatorHost->setChangeCurrentOnDrag(changesCurrentOnDrag);
     navigatorHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(navigatorHost, SIGNAL(viewChosen(QUuid)), this, SLOT(onViewChosen(QUuid)), Qt::AutoConnection);
     connect(this, SIGNAL(buttonsSelected(QUuid)), navigatorHost, SLOT(onButtonsSelected(QUuid)), Qt::AutoConnection);
@@ -234,6 +235,23 @@ int CNavigator::getSheetCount()
     return 0;
 }
 
+bool CNavigator::changeCurrentOnDrag() const
+{
+    return changesCurrentOnDrag;
+}
+
+void CNavigator::setChangeCurrentOnDrag(bool on)
+{
+    changesCurrentOnDrag = on;
+    if (navigatorHost)
+        navigatorHost->setChangeCurrentOnDrag(on);
+}
+
+QString CNavigator::viewBadge(QUuid viewId) const
+{
+    return navigatorHost ? navigatorHost->viewBadge(viewId) : QString();
+}
+
 void CNavigator::onViewIconUpdated(QUuid viewID, QString labelText, QString toolTipText,
                                    QIcon viewIcon, QMap<qint32, QMovie *> animatedIcons)
 {
@@ -300,4 +318,9 @@ void CNavigator::onViewOrderChanged(const QList<QUuid> &idList)
 {
     trace(QStringLiteral("CNavigator::onViewOrderChanged"));
     emit viewOrderChanged(idList);
+}
+
+bool CNavigator::setViewBadge(QUuid viewId, QString text)
+{
+    return navigatorHost && navigatorHost->setViewBadge(viewId, text);
 }

@@ -34,6 +34,9 @@ class CNavigator : public QWidget,
     Q_OBJECT
     Q_PLUGIN_METADATA(IID IPluginInitialize_iid FILE "CNavigator.json")
     Q_INTERFACES(IPluginInitialize IViewNavigationSetup IControlHosting IDragDropRegistering IPreferences)
+    // Whether a drag from outside the pane that rests on a view's button for the application
+    // style's QStyle::SH_TabBar_ChangeCurrentDelay chooses that view, as a tab bar does.
+    Q_PROPERTY(bool changeCurrentOnDrag READ changeCurrentOnDrag WRITE setChangeCurrentOnDrag)
 
 public:
     CNavigator();
@@ -76,6 +79,12 @@ public:
     CPropertySheet *getPropertySheet(int index) override;
     int getSheetCount() override;
 
+    bool changeCurrentOnDrag() const;
+    void setChangeCurrentOnDrag(bool on);
+
+    // The text shown on the view's button, empty when it shows none.
+    Q_INVOKABLE QString viewBadge(QUuid viewId) const;
+
 signals:
     void showProperties(QUuid guid, qint32 pageId);
     void viewSelected(QUuid viewID, QStringList targetItems, qint32 operation);
@@ -93,6 +102,12 @@ protected slots:
     virtual void onViewChosen(QUuid id);
     virtual void onViewOrderChanged(const QList<QUuid> &idList);
 
+    // After every other slot, so that each of those keeps its index among the methods.
+public slots:
+    // Shows text, such as an unread count, on the view's button; an empty text clears it.
+    // False, with nothing changed, when no button carries the id.
+    bool setViewBadge(QUuid viewId, QString text);
+
 private:
     void onNavigatorHostDestroyedWithFrame();
     void saveAndDestroyFrame();
@@ -106,6 +121,7 @@ private:
     QPointer<CNavigatorHost> navigatorHost;
     CSubNavContainer *subNavContainer = nullptr;
     QPointer<QWidget> subNavWidget;
+    bool changesCurrentOnDrag = false;
 };
 
 #endif // CNAVIGATOR_H

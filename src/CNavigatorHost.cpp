@@ -74,6 +74,7 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
     button->setViewId(viewId);
     button->setIcon(viewIcon);
     button->setDragLocked(dragLocked);
+    button->setChangeCurrentOnDrag(changeCurrentOnDrag);
     button->setAnimatedIcons(animatedIcons);
     button->setAcceptDrops(true);
     button->setToolTipText(toolTipText);
@@ -229,6 +230,28 @@ void CNavigatorHost::restoreSettingsForPhone(QString phoneId, QSettings *setting
 bool CNavigatorHost::isUserOrderingAllowed() const
 {
     return userOrderingAllowed;
+}
+
+bool CNavigatorHost::setViewBadge(const QUuid &viewId, const QString &text)
+{
+    CContentBtn *button = findButton(viewId);
+    if (!button)
+        return false;
+    button->setBadge(text);
+    return true;
+}
+
+QString CNavigatorHost::viewBadge(const QUuid &viewId) const
+{
+    const CContentBtn *button = findButton(viewId);
+    return button ? button->badge() : QString();
+}
+
+void CNavigatorHost::setChangeCurrentOnDrag(bool on)
+{
+    changeCurrentOnDrag = on;
+    for (CContentBtn *button : std::as_const(viewButtons))
+        button->setChangeCurrentOnDrag(on);
 }
 
 QSize CNavigatorHost::sizeHint() const

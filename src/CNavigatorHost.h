@@ -40,6 +40,12 @@ public:
     virtual void restoreSettingsForPhone(QString phoneId, QSettings *settings, QString group);
 
     bool isUserOrderingAllowed() const;
+    // The badge of the first button made for the view; false, with nothing changed, when no
+    // button carries the id.
+    bool setViewBadge(const QUuid &viewId, const QString &text);
+    QString viewBadge(const QUuid &viewId) const;
+    // Applies to the buttons there are and to those made later.
+    void setChangeCurrentOnDrag(bool on);
 
     QSize sizeHint() const override;
 
@@ -64,6 +70,7 @@ private:
     int addedViewCount = 0;
     int primaryCount = 0;
     bool userOrderingAllowed = true;
+    bool changeCurrentOnDrag = false;
     CNavigatorFrame *navigatorFrame = nullptr;
     QList<CContentBtn *> viewButtons;
 };

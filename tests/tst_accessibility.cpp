@@ -92,6 +92,8 @@ private slots:
     void buttonAreaIsATabListOfTabs();
     void tabIsNamedAndDescribedByItsView_data();
     void tabIsNamedAndDescribedByItsView();
+    void badgeJoinsTheDescription_data();
+    void badgeJoinsTheDescription();
     void tabStatesFollowTheHostsSelectionAndTheFocus();
     void pressChoosesTheViewAsAClickDoes();
     void noActionChecksATabWithoutTheHost_data();
@@ -176,6 +178,50 @@ void tst_Accessibility::tabIsNamedAndDescribedByItsView()
     QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(button);
     QTEST(tab->text(QAccessible::Name), "name");
     QTEST(tab->text(QAccessible::Description), "description");
+}
+
+void tst_Accessibility::badgeJoinsTheDescription_data()
+{
+    QTest::addColumn<QString>("toolTip");
+    // Given one after the other.
+    QTest::addColumn<QStringList>("badges");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("changes");
+
+    const QString tip = QStringLiteral("E tip");
+    QTest::newRow("a count") << tip << QStringList{"3"} << "E tip, 3" << 1;
+    QTest::newRow("a count that changes") << tip << QStringList{"3", "4"} << "E tip, 4" << 2;
+    QTest::newRow("the same count again") << tip << QStringList{"3", "3"} << "E tip, 3" << 1;
+    QTest::newRow("a count cleared") << tip << QStringList{"3", ""} << "E tip" << 2;
+    QTest::newRow("cleared without one") << tip << QStringList{""} << "E tip" << 0;
+    QTest::newRow("no tool tip") << QString() << QStringList{"new"} << "new" << 1;
+}
+
+// The tab keeps its view's label for a name; its description ends in the badge, and every change
+// of the badge is an event for the screen reader to read the description again.
+void tst_Accessibility::badgeJoinsTheDescription()
+{
+    QFETCH(QString, toolTip);
+    QFETCH(QStringList, badges);
+    QFETCH(int, changes);
+
+    Pane pane;
+    const QUuid e = viewId(QStringLiteral("E"));
+    pane.navigator->addView(e, QStringLiteral("E"), toolTip, QIcon(), false, {});
+    CContentBtn *button = pane.button(QStringLiteral("E"));
+    events->clear();
+    for (const QString &badge : std::as_const(badges))
+        QVERIFY(pane.navigator->setViewBadge(e, badge));
+
+    QAccessibleInterface *tab = pane.tab(QStringLiteral("E"));
+    QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("E"));
+    QTEST(tab->text(QAccessible::Description), "description");
+    const QList<AccessibilityEvents::Event> changed = events->ofType(QAccessible::DescriptionChanged);
+    QCOMPARE(changed.size(), changes);
+    for (const AccessibilityEvents::Event &event : changed) {
+        QCOMPARE(event.object.data(), button);
+        QCOMPARE(event.child, -1);
+    }
 }
 
 void tst_Accessibility::tabStatesFollowTheHostsSelectionAndTheFocus()

@@ -1,6 +1,7 @@
 // The view button's part in drag and drop, with input played through Qt's own drag loop: when
-// a press and a move start a reorder drag, what becomes of the click, and how objects dragged
-// from outside the navigator are offered to the view's drop handler.
+// a press and a move start a reorder drag, what becomes of the click, how objects dragged
+// from outside the navigator are offered to the view's drop handler, how the button shows that
+// it would take them, and how a drag that rests on a button chooses its view.
 #include <QMimeData>
 #include <QtTest>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
 #include "DragSource.h"
+#include "NavigationPaneStyle.h"
 #include "RealInput.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
@@ -61,6 +63,50 @@ DragSource *addTextSource(const ViewColumn &column)
     window->resize(150, columnHeight + 30);
     return source;
 }
+
+// Records every change of the drop-target property on the buttons it watches, as "B lit" or
+// "B unlit", with " painted" added once the button has been painted after it.
+class DropTargetWatch : public QObject
+{
+public:
+    void watch(const QList<CContentBtn *> &buttons)
+    {
+        for (CContentBtn *button : buttons)
+            button->installEventFilter(this);
+    }
+
+    QStringList log() const
+    {
+        QStringList lines;
+        for (const Change &change : changes)
+            lines.append(change.label + (change.lit ? " lit" : " unlit") + (change.painted ? " painted" : ""));
+        return lines;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = static_cast<CContentBtn *>(watched);
+        if (event->type() == QEvent::DynamicPropertyChange
+            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == NavigationPaneStyle::dropTargetProperty) {
+            changes.append({button->labelText(), button->property(NavigationPaneStyle::dropTargetProperty).toBool(), false});
+        } else if (event->type() == QEvent::Paint) {
+            for (Change &change : changes) {
+                if (change.label == button->labelText())
+                    change.painted = true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Change
+    {
+        QString label;
+        bool lit;
+        bool painted;
+    };
+    QList<Change> changes;
+};
 
 // Presses the held mouse buttons in the button's coordinates, moves, ends a drag that the moves
 // may have started with Escape, and releases them again.
@@ -128,16 +174,26 @@ private slots:
     void handlerMayRemoveThePaneWhileItDecides();
     void reorderDropIsTakenWithoutTheHandler();
     void nullDropEventAsksNobody();
+    void buttonLightsWhileItsHandlerTakesTheDrag_data();
+    void buttonLightsWhileItsHandlerTakesTheDrag();
+    void reorderDragLightsNoButton();
+    void restingDragChoosesTheView_data();
+    void restingDragChoosesTheView();
+
+private:
+    TestStyle *style = nullptr;
 };
 
 void tst_ButtonDrag::initTestCase()
 {
-    QApplication::setStyle(new TestStyle);
+    style = new TestStyle;
+    QApplication::setStyle(style);
 }
 
 void tst_ButtonDrag::init()
 {
     QApplication::setStartDragDistance(4);
+    style->setChangeCurrentDelay(-1);
 }
 
 void tst_ButtonDrag::dragStartsAtTheDragDistanceWithTheLeftButtonAlone_data()
@@ -489,6 +545,206 @@ void tst_ButtonDrag::nullDropEventAsksNobody()
 
     QCOMPARE(traces.lines(), (QStringList{buttonDrop, askedHandler}));
     QVERIFY(handler.asked.isEmpty());
+}
+
+void tst_ButtonDrag::buttonLightsWhileItsHandlerTakesTheDrag_data()
+{
+    QTest::addColumn<Handler>("handler");
+    // The rows the drag passes over before it is released on the last.
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<bool>("litOverB");
+    QTest::addColumn<QStringList>("log");
+
+    const QStringList litAndUnlit{"B lit painted", "B unlit painted"};
+    QTest::newRow("taken, dropped") << Handler::TakesAll << QStringList{"B"} << true << litAndUnlit;
+    QTest::newRow("taken, left for another row") << Handler::TakesAll << QStringList{"B", "C"} << true << litAndUnlit;
+    QTest::newRow("only the drop refused") << Handler::RefusesTheDrop << QStringList{"B"} << true << litAndUnlit;
+    QTest::newRow("refused") << Handler::RefusesTheDrag << QStringList{"B"} << false << QStringList();
+    QTest::newRow("no handler") << Handler::None << QStringList{"B"} << false << QStringList();
+    QTest::newRow("handler deleted") << Handler::DeletedWhileRegistered << QStringList{"B"} << false << QStringList();
+}
+
+// The button lights from its handler's yes to the drag until the drag leaves it or drops, and is
+// painted each time; a drag that the handler never took never lights it, not even for a moment.
+void tst_ButtonDrag::buttonLightsWhileItsHandlerTakesTheDrag()
+{
+    QFETCH(Handler, handler);
+    QFETCH(QStringList, path);
+    QFETCH(bool, litOverB);
+    QFETCH(QStringList, log);
+
+    ViewColumn column;
+    DragSource *source = addTextSource(column);
+    QVERIFY(column.show());
+    auto *recording = new RecordingHandler;
+    recording->takesDrag = handler != Handler::RefusesTheDrag;
+    recording->takesDrop = handler != Handler::RefusesTheDrop;
+    if (handler != Handler::None)
+        QVERIFY(column.host()->registerDragDropHandler(recording, viewId(QStringLiteral("B"))));
+    if (handler == Handler::DeletedWhileRegistered)
+        delete recording;
+    CContentBtn *b = column.button(QStringLiteral("B"));
+    DropTargetWatch watch;
+    watch.watch(column.frame()->buttons());
+
+    QVariant overB;
+    QVariant overLast;
+    RealInput input;
+    input.press(source, QPoint(20, 10)).move(source, QPoint(20, 20));
+    for (const QString &label : path) {
+        const QPoint center = column.rows().center(label);
+        input.move(column.frame(), center).move(column.frame(), center + QPoint(1, 0));
+        if (label == QLatin1String("B"))
+            input.then([&] { overB = b->property(NavigationPaneStyle::dropTargetProperty); });
+    }
+    input.then([&] { overLast = b->property(NavigationPaneStyle::dropTargetProperty); })
+        .release(column.frame(), column.rows().center(path.last()) + QPoint(1, 0));
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QCOMPARE(overB, litOverB ? QVariant(true) : QVariant());
+    QCOMPARE(overLast, path.last() == QLatin1String("B") ? overB : QVariant());
+    QVERIFY(!b->property(NavigationPaneStyle::dropTargetProperty).isValid());
+    QTRY_COMPARE(watch.log(), log);
+    if (handler != Handler::DeletedWhileRegistered)
+        delete recording;
+}
+
+void tst_ButtonDrag::reorderDragLightsNoButton()
+{
+    ViewColumn column;
+    QVERIFY(column.show());
+    RecordingHandler handler;
+    QVERIFY(column.host()->registerDragDropHandler(&handler, viewId(QStringLiteral("C"))));
+    DropTargetWatch watch;
+    watch.watch(column.frame()->buttons());
+    const QPoint start = column.rows().center(QStringLiteral("B"));
+    const QPoint over = column.rows().center(QStringLiteral("C"));
+
+    RealInput input;
+    input.press(column.frame(), start)
+        .move(column.frame(), start + QPoint(0, 4))
+        .move(column.frame(), over)
+        .move(column.frame(), over + QPoint(1, 0))
+        .release(column.frame(), over + QPoint(1, 0));
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QCOMPARE(column.rows().order(), (QStringList{"A", "C", "B", "D"}));
+    QCOMPARE(watch.log(), QStringList());
+}
+
+enum class Drag { FromOutside, Reorder };
+Q_DECLARE_METATYPE(Drag)
+
+void tst_ButtonDrag::restingDragChoosesTheView_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<Drag>("drag");
+    QTest::addColumn<QString>("selected");
+    // The rows the drag rests on in turn: "C" until a view is chosen or for long, "C-" for a
+    // moment only.
+    QTest::addColumn<QStringList>("rests");
+    // The drop handler of C, which the drag is released on last.
+    QTest::addColumn<Handler>("handler");
+    QTest::addColumn<QStringList>("chosen");
+    // What a drag from outside ended in.
+    QTest::addColumn<int>("result");
+
+    const int ignored = Qt::IgnoreAction;
+    const Drag outside = Drag::FromOutside;
+    const QStringList onC{"C"};
+    QTest::newRow("off by default") << false << outside << QString() << onC << Handler::None << QStringList() << ignored;
+    QTest::newRow("on") << true << outside << QString() << onC << Handler::None << onC << ignored;
+    QTest::newRow("on, the handler takes the drag") << true << outside << QString() << onC << Handler::TakesAll
+                                                    << onC << int(Qt::CopyAction);
+    QTest::newRow("on, the handler refuses the drag") << true << outside << QString() << onC << Handler::RefusesTheDrag
+                                                      << onC << ignored;
+    QTest::newRow("on, left before the delay") << true << outside << QString() << QStringList{"B-", "C"}
+                                               << Handler::None << onC << ignored;
+    QTest::newRow("on, over the selected view") << true << outside << "D" << QStringList{"D", "C"} << Handler::None
+                                                << onC << ignored;
+    QTest::newRow("on, during a reorder drag") << true << Drag::Reorder << QString() << onC << Handler::None
+                                               << QStringList() << ignored;
+}
+
+// As on a tab bar: a drag from outside that rests on a view's button for the style's delay
+// chooses the view as a click does, once, and goes on; nothing else does.
+void tst_ButtonDrag::restingDragChoosesTheView()
+{
+    QFETCH(bool, on);
+    QFETCH(Drag, drag);
+    QFETCH(QString, selected);
+    QFETCH(QStringList, rests);
+    QFETCH(Handler, handler);
+
+    const int delay = 150;
+    style->setChangeCurrentDelay(delay);
+    ViewColumn column;
+    DragSource *source = addTextSource(column);
+    QVERIFY(column.show());
+    if (on)
+        column.host()->setChangeCurrentOnDrag(true);
+    if (!selected.isEmpty())
+        column.host()->onButtonsSelected(viewId(selected));
+    RecordingHandler recording;
+    recording.takesDrag = handler == Handler::TakesAll;
+    if (handler != Handler::None)
+        QVERIFY(column.host()->registerDragDropHandler(&recording, viewId(QStringLiteral("C"))));
+    QStringList chosen;
+    QSignalSpy clicks(column.button(QStringLiteral("C")), &QAbstractButton::clicked);
+    connect(column.host(), &CNavigatorHost::viewChosen, this, [&](QUuid id) {
+        for (const char *label : {"A", "B", "C", "D"}) {
+            if (viewId(QLatin1String(label)) == id)
+                chosen.append(QLatin1String(label));
+        }
+    });
+    TraceCapture traces;
+
+    CNavigatorFrame *frame = column.frame();
+    RealInput input;
+    if (drag == Drag::FromOutside) {
+        input.press(source, QPoint(20, 10)).move(source, QPoint(20, 20));
+    } else {
+        const QPoint start = column.rows().center(QStringLiteral("A"));
+        input.press(frame, start).move(frame, start + QPoint(0, 4));
+    }
+    QElapsedTimer resting;
+    qint64 waited = -1;
+    Qt::DropAction shown = Qt::IgnoreAction;
+    QPoint at;
+    for (const QString &rest : rests) {
+        at = column.rows().center(rest.left(1));
+        input.then([&] { resting.start(); }).move(frame, at);
+        if (rest.endsWith(QLatin1Char('-')))
+            continue;
+        // Long enough for the choice, and for a second one that must not come.
+        input.when(QStringLiteral("a long rest on ") + rest, [&] {
+            if (!chosen.isEmpty() && waited < 0)
+                waited = resting.elapsed();
+            shown = source->currentAction();
+            return resting.hasExpired(3 * delay);
+        });
+    }
+    input.release(frame, at);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+    QCOMPARE(input.failure(), QString());
+
+    QTEST(chosen, "chosen");
+    if (!chosen.isEmpty()) {
+        QVERIFY2(waited >= delay, qPrintable(QString::number(waited)));
+        QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::onClicked ") + chosen.first()));
+    }
+    QCOMPARE(clicks.count(), int(chosen.count(QStringLiteral("C"))));
+    if (drag == Drag::Reorder)
+        return;
+    QCOMPARE(source->drags(), 1);
+    QTEST(int(source->result()), "result");
+    QTEST(int(shown), "result");
+    // A drag that the handler refused drops nowhere, even where the button took it to wait.
+    const QList<QEvent::Type> asked{QEvent::DragEnter, QEvent::Drop};
+    QCOMPARE(recording.asked, handler == Handler::None ? QList<QEvent::Type>() : asked.mid(0, recording.takesDrag ? 2 : 1));
 }
 
 QTEST_MAIN(tst_ButtonDrag)

@@ -157,6 +157,8 @@ private slots:
     void closingTakesThePaneDown();
     void filterPlaceholderIsReadableOnThePane();
     void dragLockedRowCarriesALock();
+    void dropTargetRowIsOutlined();
+    void messagesCountsUnreadUntilOpened();
     void sidebarStatesStandApart_data();
     void sidebarStatesStandApart();
     void rowsMirrorRightToLeft_data();
@@ -263,6 +265,15 @@ void tst_HostWindow::screenshotShowsOneLabelledRowPerView()
     // The checked row, the first view, carries the accent bar at its left edge.
     QCOMPARE(image.pixelColor(rows.first().left() + 1, rows.first().center().y()), SidebarPalette::accent);
     QVERIFY(image.pixelColor(rows.last().left() + 1, rows.last().center().y()) != SidebarPalette::accent);
+    // The first view, Messages, counts its unread messages at the end of its row, in the host
+    // style's accent.
+    int badgePixels = 0;
+    const QRect messages = rows.first();
+    for (int x = messages.center().x(); x <= messages.right(); ++x) {
+        for (int y = messages.top(); y <= messages.bottom(); ++y)
+            badgePixels += image.pixelColor(x, y) == SidebarPalette::accent ? 1 : 0;
+    }
+    QVERIFY2(badgePixels > 20, qPrintable(QString::number(badgePixels)));
 }
 
 // A style sheet given to the host themes the pane's rows by their roles from the first picture
@@ -704,6 +715,53 @@ void tst_HostWindow::dragLockedRowCarriesALock()
         }
         QVERIFY2(lockPixels > 10, qPrintable(view.label));
     }
+}
+
+// The pane marks the row that a drag from outside would drop on, and the host style outlines a
+// marked row.
+void tst_HostWindow::dropTargetRowIsOutlined()
+{
+    showWindow();
+    for (const CHostWindow::SampleView &view : CHostWindow::sampleViews()) {
+        QPushButton *row = button(view.label);
+        QVERIFY(!row->property(NavigationPaneStyle::dropTargetProperty).isValid());
+        const QImage unmarked = row->grab().toImage();
+        row->setProperty(NavigationPaneStyle::dropTargetProperty, true);
+        const QImage marked = row->grab().toImage();
+        row->setProperty(NavigationPaneStyle::dropTargetProperty, QVariant());
+
+        int outline = 0;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x)
+                outline += marked.pixelColor(x, y) == SidebarPalette::dropTargetOutline
+                           && marked.pixel(x, y) != unmarked.pixel(x, y);
+        }
+        QVERIFY2(outline > row->width(), qPrintable(view.label));
+    }
+}
+
+// Messages shows how many messages came since the user last opened it; Photos nothing yet.
+void tst_HostWindow::messagesCountsUnreadUntilOpened()
+{
+    showWindow();
+    const CHostWindow::SampleView messages = CHostWindow::sampleViews().first();
+    const CHostWindow::SampleView contacts = CHostWindow::sampleViews().at(1);
+    QCOMPARE(messages.id, CHostWindow::messagesView());
+    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("3"));
+    QCOMPARE(button(messages.label)->property(NavigationPaneStyle::badgeProperty), QVariant(QStringLiteral("3")));
+    QCOMPARE(window->badgeOf(CHostWindow::dropView()), QString());
+
+    window->receiveMessage();
+    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("4"));
+    QTest::mouseClick(button(contacts.label), Qt::LeftButton);
+    window->receiveMessage();
+    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("5"));
+    QTest::mouseClick(button(messages.label), Qt::LeftButton);
+    QCOMPARE(window->currentView(), messages.id);
+    QCOMPARE(window->badgeOf(messages.id), QString());
+    QVERIFY(!button(messages.label)->property(NavigationPaneStyle::badgeProperty).isValid());
+    window->receiveMessage();
+    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("1"));
 }
 
 void tst_HostWindow::sidebarStatesStandApart_data()

@@ -1,6 +1,7 @@
 // The stand-in host's drop handler as the user reaches it: an object dragged out of another
 // window, through Qt's own drag loop, onto the Photos button of the pane or onto the list of
-// the Photos page. A program of its
+// the Photos page; a drag that rests on the Photos button opens the page, the button lights
+// while it would take the drop, and says "new" after it. A program of its
 // own, since the drag loop needs the minimal platform and the rest of the host window's tests
 // the offscreen one.
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include "DragSource.h"
 #include "FindButton.h"
 #include "LoadedPlugin.h"
+#include "NavigationPaneStyle.h"
 #include "RealInput.h"
 #include "SettingsSandbox.h"
 
@@ -24,6 +26,8 @@ private slots:
 
     void dropHandlerTakesFilesAndText_data();
     void dropHandlerTakesFilesAndText();
+    void restingDragOpensPhotos_data();
+    void restingDragOpensPhotos();
 
 private:
     SettingsSandbox sandbox;
@@ -105,6 +109,58 @@ void tst_HostWindowDrop::dropHandlerTakesFilesAndText()
     for (int row = 0; row < window.droppedItems()->count(); ++row)
         shown << window.droppedItems()->item(row)->text();
     QCOMPARE(shown, received);
+}
+
+void tst_HostWindowDrop::restingDragOpensPhotos_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("file") << QStringLiteral("text/uri-list") << QByteArray("file:///tmp/holiday.jpg\r\n") << true;
+    QTest::newRow("other data") << QStringLiteral("application/x-contact") << QByteArray("x") << false;
+}
+
+// The host turns on views that open under a resting drag: whatever the drag carries, Photos'
+// page opens while it rests on the button, which lights only for what the handler takes.
+void tst_HostWindowDrop::restingDragOpensPhotos()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, taken);
+
+    CHostWindow window(LoadedPlugin::moduleFile());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPushButton *photos = nullptr;
+    for (const CHostWindow::SampleView &view : CHostWindow::sampleViews()) {
+        if (view.id == CHostWindow::dropView())
+            photos = buttonLabelled(window.paneWidget(), view.label);
+    }
+    QVERIFY(photos);
+    QVERIFY(window.currentView() != CHostWindow::dropView());
+    DragSource source(format, payload, Qt::CopyAction);
+    source.setGeometry(window.frameGeometry().right() + 20, window.y(), 120, 40);
+    source.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&source));
+
+    const QPoint onPhotos = photos->rect().center();
+    QVariant lit;
+    RealInput input;
+    input.press(&source, QPoint(20, 10))
+        .move(&source, QPoint(20, 20))
+        .move(photos, onPhotos)
+        .then([&] { lit = photos->property(NavigationPaneStyle::dropTargetProperty); })
+        .when(QStringLiteral("Photos' page"), [&] { return window.currentView() == CHostWindow::dropView(); })
+        .release(photos, onPhotos);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QCOMPARE(input.failure(), QString());
+    QCOMPARE(lit, taken ? QVariant(true) : QVariant());
+    QCOMPARE(source.result(), taken ? Qt::CopyAction : Qt::IgnoreAction);
+    QCOMPARE(window.badgeOf(CHostWindow::dropView()), taken ? QStringLiteral("new") : QString());
+    QVERIFY(!photos->property(NavigationPaneStyle::dropTargetProperty).isValid());
 }
 
 QTEST_MAIN(tst_HostWindowDrop)

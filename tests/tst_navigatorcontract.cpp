@@ -1,6 +1,8 @@
 // The plug-in object's contract as a host sees it through the loaded module: answers and
 // trace lines of every operation, the signals and slots of its meta-object.
 #include <QMetaMethod>
+#include <QMetaProperty>
+#include <QPushButton>
 #include <QSettings>
 #include <QtTest>
 #include <functional>
@@ -10,7 +12,9 @@
 #include "IPluginInitialize.h"
 #include "IPreferences.h"
 #include "IViewNavigationSetup.h"
+#include "FindButton.h"
 #include "LoadedPlugin.h"
+#include "NavigationPaneStyle.h"
 #include "SettingsSandbox.h"
 #include "TraceCapture.h"
 
@@ -22,6 +26,24 @@ const QUuid viewB(QStringLiteral("{0b000000-0000-4000-8000-00000000000b}"));
 QString nullOrObject(const void *pointer)
 {
     return pointer ? QStringLiteral("object") : QStringLiteral("null");
+}
+
+// The badge slot and invokable as a host without the class's header reaches them; invalid when
+// the call could not be made.
+QVariant setViewBadge(QObject *object, const QUuid &id, const QString &text)
+{
+    bool done = false;
+    if (!QMetaObject::invokeMethod(object, "setViewBadge", Q_RETURN_ARG(bool, done), Q_ARG(QUuid, id), Q_ARG(QString, text)))
+        return QVariant();
+    return done;
+}
+
+QVariant viewBadge(QObject *object, const QUuid &id)
+{
+    QString text;
+    if (!QMetaObject::invokeMethod(object, "viewBadge", Q_RETURN_ARG(QString, text), Q_ARG(QUuid, id)))
+        return QVariant();
+    return text;
 }
 }
 
@@ -47,6 +69,9 @@ private slots:
     void viewSelectedComesBackAsButtonsSelected();
     void saveSettingsStoresTheCount();
     void destructorBeforeInitializeOnlyTraces();
+    void badgeBelongsToTheFirstButtonOfTheView_data();
+    void badgeBelongsToTheFirstButtonOfTheView();
+    void changeCurrentOnDragIsAPropertyOffByDefault();
     void metaObjectMethods_data();
     void metaObjectMethods();
     void showPropertiesOnlyThroughMetaCall();
@@ -174,6 +199,11 @@ void tst_NavigatorContract::operationAnswersAndTraces_data()
     row("onViewOrderChanged", [](const PaneInterfaces &, QObject *o) {
             return QVariant(QMetaObject::invokeMethod(o, "onViewOrderChanged", Q_ARG(QList<QUuid>, {viewA})));
         }, true, {"CNavigator::onViewOrderChanged"});
+    row("setViewBadge", [](const PaneInterfaces &, QObject *o) { return setViewBadge(o, viewA, QStringLiteral("3")); },
+        false, {});
+    row("viewBadge", [](const PaneInterfaces &, QObject *o) { return viewBadge(o, viewA); }, QString(), {});
+    row("changeCurrentOnDrag", [](const PaneInterfaces &, QObject *o) { return o->property("changeCurrentOnDrag"); },
+        false, {});
 }
 
 void tst_NavigatorContract::operationAnswersAndTraces()
@@ -246,6 +276,85 @@ void tst_NavigatorContract::destructorBeforeInitializeOnlyTraces()
     QCOMPARE(capture.lines(), QStringList(QStringLiteral("CNavigator::~CNavigator()")));
 }
 
+void tst_NavigatorContract::badgeBelongsToTheFirstButtonOfTheView_data()
+{
+    QTest::addColumn<QUuid>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("result");
+    // The badge of each button after the call, by label; B showed "7" before it.
+    QTest::addColumn<QStringList>("badges");
+
+    const QUuid viewC(QStringLiteral("{0c000000-0000-4000-8000-00000000000c}"));
+    QTest::newRow("a view without one") << viewB << QStringLiteral("3") << true << QStringList{"", "3", ""};
+    QTest::newRow("another text") << viewB << QStringLiteral("new") << true << QStringList{"", "new", ""};
+    QTest::newRow("the same text") << viewB << QStringLiteral("7") << true << QStringList{"", "7", ""};
+    QTest::newRow("empty text clears") << viewB << QStringLiteral("") << true << QStringList{"", "", ""};
+    QTest::newRow("null text clears") << viewB << QString() << true << QStringList{"", "", ""};
+    QTest::newRow("unknown view") << viewC << QStringLiteral("3") << false << QStringList{"", "7", ""};
+    QTest::newRow("null id") << QUuid() << QStringLiteral("3") << false << QStringList{"", "7", ""};
+    QTest::newRow("two buttons with the id") << viewA << QStringLiteral("1") << true << QStringList{"1", "7", ""};
+}
+
+// Neither call traces or signals anything; the buttons carry their badges in the contract's
+// property, which those without one do not carry at all.
+void tst_NavigatorContract::badgeBelongsToTheFirstButtonOfTheView()
+{
+    QFETCH(QUuid, id);
+    QFETCH(QString, text);
+    QFETCH(bool, result);
+    QFETCH(QStringList, badges);
+
+    pane.initialization->initialize(0, 0, 0);
+    const QStringList labels{"A1", "B", "A2"};
+    const QList<QUuid> ids{viewA, viewB, viewA};
+    for (int i = 0; i < labels.size(); ++i)
+        pane.viewNavigation->addView(ids.at(i), labels.at(i), QString(), QIcon(), false, {});
+    QCOMPARE(setViewBadge(object, viewB, QStringLiteral("7")), QVariant(true));
+
+    QList<QSignalSpy *> spies;
+    const QMetaObject *meta = object->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal)
+            spies.append(new QSignalSpy(object, QByteArray("2" + meta->method(i).methodSignature()).constData()));
+    }
+    TraceCapture capture;
+    QCOMPARE(setViewBadge(object, id, text), QVariant(result));
+    QCOMPARE(viewBadge(object, viewA), QVariant(badges.at(0)));
+    QCOMPARE(viewBadge(object, viewB), QVariant(badges.at(1)));
+    QCOMPARE(capture.lines(), QStringList());
+    QCOMPARE(spies.size(), 4);
+    for (QSignalSpy *spy : std::as_const(spies))
+        QCOMPARE(spy->count(), 0);
+    qDeleteAll(spies);
+
+    QWidget *paneWidget = pane.initialization->getPluginWidget();
+    for (int i = 0; i < labels.size(); ++i) {
+        const QPushButton *button = buttonLabelled(paneWidget, labels.at(i));
+        QVERIFY(button);
+        const QVariant property = button->property(NavigationPaneStyle::badgeProperty);
+        QCOMPARE(property, badges.at(i).isEmpty() ? QVariant() : QVariant(badges.at(i)));
+    }
+}
+
+void tst_NavigatorContract::changeCurrentOnDragIsAPropertyOffByDefault()
+{
+    const QMetaObject *meta = object->metaObject();
+    const int index = meta->indexOfProperty("changeCurrentOnDrag");
+    QVERIFY(index >= meta->propertyOffset());
+    const QMetaProperty property = meta->property(index);
+    QCOMPARE(property.typeName(), "bool");
+    QVERIFY(property.isWritable());
+    QVERIFY(!property.hasNotifySignal());
+
+    QCOMPARE(object->property("changeCurrentOnDrag"), QVariant(false));
+    // Set before the pane is built, it holds for the pane built afterwards.
+    QVERIFY(object->setProperty("changeCurrentOnDrag", true));
+    pane.initialization->initialize(0, 0, 0);
+    QCOMPARE(object->property("changeCurrentOnDrag"), QVariant(true));
+    QVERIFY(object->setProperty("changeCurrentOnDrag", false));
+    QCOMPARE(object->property("changeCurrentOnDrag"), QVariant(false));
+}
+
 void tst_NavigatorContract::metaObjectMethods_data()
 {
     QTest::addColumn<int>("index");
@@ -275,6 +384,11 @@ void tst_NavigatorContract::metaObjectMethods_data()
         << QByteArray("onViewChosen(QUuid)") << QList<QByteArray>{"id"};
     QTest::newRow("9 onViewOrderChanged") << 9 << int(QMetaMethod::Slot) << int(QMetaMethod::Protected)
         << QByteArray("onViewOrderChanged(QList<QUuid>)") << QList<QByteArray>{"idList"};
+    // Added later, after all of the above.
+    QTest::newRow("10 setViewBadge") << 10 << int(QMetaMethod::Slot) << int(QMetaMethod::Public)
+        << QByteArray("setViewBadge(QUuid,QString)") << QList<QByteArray>{"viewId", "text"};
+    QTest::newRow("11 viewBadge") << 11 << int(QMetaMethod::Method) << int(QMetaMethod::Public)
+        << QByteArray("viewBadge(QUuid)") << QList<QByteArray>{"viewId"};
 }
 
 void tst_NavigatorContract::metaObjectMethods()
@@ -288,7 +402,7 @@ void tst_NavigatorContract::metaObjectMethods()
     const QMetaObject *meta = object->metaObject();
     QCOMPARE(meta->className(), "CNavigator");
     QCOMPARE(meta->superClass(), &QWidget::staticMetaObject);
-    QCOMPARE(meta->methodCount() - meta->methodOffset(), 10);
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 12);
 
     // moc records qint32 as int; a host connecting by the qint32 spelling still finds the method.
     QCOMPARE(meta->indexOfMethod(signature.constData()), meta->methodOffset() + index);
@@ -317,7 +431,7 @@ void tst_NavigatorContract::showPropertiesOnlyThroughMetaCall()
     qint32 pageId = 4;
     void *arguments[] = {nullptr, &guid, &pageId};
     const int offset = object->metaObject()->methodOffset();
-    QCOMPARE(object->qt_metacall(QMetaObject::InvokeMetaMethod, offset, arguments), -10);
+    QCOMPARE(object->qt_metacall(QMetaObject::InvokeMetaMethod, offset, arguments), -12);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<QUuid>(), viewB);
     QCOMPARE(spy.at(0).at(1).toInt(), 4);

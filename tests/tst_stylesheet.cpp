@@ -8,6 +8,7 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
+#include "DragSource.h"
 #include "NavigationPaneStyle.h"
 #include "RealInput.h"
 #include "TestStyle.h"
@@ -21,6 +22,8 @@ const QColor lastColor(0x00, 0x00, 0xc0);
 const QColor singleColor(0xc0, 0xc0, 0x00);
 const QColor lockedColor(0xa0, 0x00, 0xa0);
 const QColor placeholderColor(0x00, 0xa0, 0xa0);
+const QColor badgeColor(0x60, 0x30, 0x00);
+const QColor dropTargetColor(0x30, 0x60, 0x90);
 
 QString rule(const char *selector, const QColor &color)
 {
@@ -36,6 +39,8 @@ QString sheet()
         + rule("QPushButton[com_varda_qstyleRole=\"mainWindow.navigation.button.single\"]", singleColor)
         // Later, so that it wins over the role's rule of equal weight.
         + rule("QPushButton[com_varda_dragLocked=\"true\"]", lockedColor)
+        + rule("QPushButton[com_varda_badge]", badgeColor)
+        + rule("QPushButton[com_varda_dropTarget=\"true\"]", dropTargetColor)
         + rule("QFrame[com_varda_qstyleRole=\"navigation.frame.button.middle\"]", placeholderColor);
 }
 
@@ -136,6 +141,8 @@ private slots:
     void rowsTakeTheLookOfTheirPlace_data();
     void rowsTakeTheLookOfTheirPlace();
     void dragLockShowsAtOnce();
+    void badgeShowsAtOnce();
+    void dropTargetShowsAtOnce();
     void placeholderTakesTheLookOfItsPlace();
     void onlyChangedRowsArePolishedAgain();
     void sampleSheetThemesEveryPlace_data();
@@ -223,6 +230,46 @@ void tst_StyleSheet::dragLockShowsAtOnce()
     QCOMPARE(lookOf(button), middleColor);
 }
 
+void tst_StyleSheet::badgeShowsAtOnce()
+{
+    ViewColumn column;
+    QVERIFY(column.show());
+    CContentBtn *button = column.button(QStringLiteral("B"));
+
+    button->setBadge(QStringLiteral("3"));
+    QCOMPARE(lookOf(button), badgeColor);
+    button->setBadge(QString());
+    QCOMPARE(lookOf(button), middleColor);
+}
+
+// A drag from another widget that B's drop handler takes lights B while it hovers there.
+void tst_StyleSheet::dropTargetShowsAtOnce()
+{
+    ViewColumn column;
+    auto *source = new DragSource(QStringLiteral("text/plain"), "note", Qt::CopyAction, column.window());
+    source->setGeometry(0, column.window()->height(), 150, 30);
+    column.window()->resize(150, column.window()->height() + 30);
+    QVERIFY(column.show());
+    struct TakesAll : QObject {
+        bool eventFilter(QObject *, QEvent *) override { return true; }
+    } handler;
+    QVERIFY(column.host()->registerDragDropHandler(&handler, viewId(QStringLiteral("B"))));
+    CContentBtn *button = column.button(QStringLiteral("B"));
+    const QPoint onB = column.rows().center(QStringLiteral("B"));
+
+    QColor lookDuringDrag;
+    RealInput input;
+    input.press(source, QPoint(20, 10)).move(source, QPoint(20, 20)).move(column.frame(), onB);
+    input.then([&] { lookDuringDrag = lookOf(button); });
+    input.release(column.frame(), onB);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QCOMPARE(source->result(), Qt::CopyAction);
+    QCOMPARE(lookDuringDrag, dropTargetColor);
+    QCOMPARE(lookOf(button), middleColor);
+}
+
 // The placeholder stands in the dragged button's row, a middle one, while the drag runs.
 void tst_StyleSheet::placeholderTakesTheLookOfItsPlace()
 {
@@ -280,6 +327,8 @@ void tst_StyleSheet::sampleSheetThemesEveryPlace_data()
     QTest::newRow(paneThemeRole) << QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(themeRoleProperty),
                                                                        QLatin1String(paneThemeRole));
     QTest::newRow("drag-lock") << QStringLiteral("[%1=\"true\"]").arg(QLatin1String(dragLockedProperty));
+    QTest::newRow("badge") << QStringLiteral("[%1]").arg(QLatin1String(badgeProperty));
+    QTest::newRow("drop-target") << QStringLiteral("[%1=\"true\"]").arg(QLatin1String(dropTargetProperty));
     QTest::newRow("focus") << QStringLiteral(":focus");
 }
 

@@ -3,7 +3,8 @@
 check_host.py <host executable>, run in a D-Bus session of its own on an X server: starts the
 accessibility bus and its registry, then the host, finds the host on the bus, reads the pane's
 tabs (roles, names, order, selection), invokes a tab's default action and checks that the host
-switched to that tab's view. Exits 0 when every check holds, 1 otherwise.
+switched to that tab's view, and reads the unread count in the Messages tab's description until
+opening Messages clears it. Exits 0 when every check holds, 1 otherwise.
 """
 
 import ctypes
@@ -18,6 +19,7 @@ from gi.repository import Gio, GLib
 APPLICATION = "NavigationPaneHost"
 TABS = ["Messages", "Contacts", "Calendar", "Photos", "Phone"]
 CHOSEN = "Calendar"
+MESSAGES_TIP = "Read and write text messages"
 PATIENCE = 30.0
 
 
@@ -29,6 +31,9 @@ def wait_for(what, ready, patience=PATIENCE):
     """Polls ready() every tenth of a second until it answers something true, and answers that."""
     deadline = time.monotonic() + patience
     while True:
+        # Events from the bus reach their listeners only while the main context runs.
+        while GLib.MainContext.default().iteration(False):
+            pass
         answer = ready()
         if answer:
             return answer
@@ -122,6 +127,12 @@ def run_checks(pyatspi, host):
     check(names == TABS, "tabs in the order read: %s" % names)
     check(tops == sorted(tops) and len(set(tops)) == len(tops), "tabs not read top to bottom: %s" % tops)
     check(tabs[0].getState().contains(pyatspi.STATE_SELECTED), "the first view's tab is not selected")
+    messages = tabs[TABS.index("Messages")]
+    described = []
+    pyatspi.Registry.registerEventListener(lambda event: described.append(event.source.name),
+                                           "object:property-change:accessible-description")
+    wait_for("the unread count in Messages' description", lambda: messages.description.startswith(MESSAGES_TIP + ", "))
+    check(messages.description[len(MESSAGES_TIP) + 2:].isdigit(), "Messages' description: %r" % messages.description)
 
     chosen = tabs[TABS.index(CHOSEN)]
     check(not chosen.getState().contains(pyatspi.STATE_SELECTED), CHOSEN + " is selected before it is chosen")
@@ -142,6 +153,10 @@ def run_checks(pyatspi, host):
     wait_for(CHOSEN + " to be the selected tab",
              lambda: chosen.getState().contains(pyatspi.STATE_SELECTED)
              and not tabs[0].getState().contains(pyatspi.STATE_SELECTED))
+    # Opening Messages reads its messages: the description loses the count, announced by an event.
+    messages.queryAction().doAction(0)
+    wait_for("Messages' description without the count", lambda: messages.description == MESSAGES_TIP)
+    wait_for("the event of Messages' new description", lambda: "Messages" in described)
     check(host.poll() is None, "the host exited with %s" % host.returncode)
 
 
@@ -165,7 +180,8 @@ def main():
             for process in reversed(processes):
                 process.terminate()
                 process.wait()
-    print("PASS: the tabs read %s; invoking %s switched the host's view" % (", ".join(TABS), CHOSEN))
+    print("PASS: the tabs read %s; invoking %s switched the host's view; Messages' unread count came and went"
+          % (", ".join(TABS), CHOSEN))
     return 0
 
 

@@ -21,6 +21,10 @@ int TestStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
 int TestStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                          QStyleHintReturn *returnData) const
 {
+    if (hint == paintsBadgesHint)
+        return paintsBadges;
+    if (hint == SH_TabBar_ChangeCurrentDelay && changeCurrentDelay >= 0)
+        return changeCurrentDelay;
     if (hint != buttonStyleHint)
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     if (!buttonStyle)
