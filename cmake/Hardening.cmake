@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Hardened binaries, as Debian builds its packages: a stack protector, fortified libc calls in
 # optimized builds, and relocations read-only and bound at load. Each one only where the
 # packager's own flags (CXXFLAGS, LDFLAGS) do not choose already, so that a distribution's

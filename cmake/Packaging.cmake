@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Debian packages from a build folder: cpack -G DEB, for systems without the Debian tool chain
 # (debian/ builds the same packages the Debian way). One package per install component, each
 # named after the flavour: the module (runtime), the interface headers with the CMake package

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Fuzz target: the host's calls. Every input is decoded into a sequence of calls on the loaded
 // pane, through the five interfaces and the plug-in object's public slots, with the host's
 // reactions from its slots for the pane's signals, each checked against the reference model

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # build.sh <build folder> [cmake options...]: configures and builds one tree with Ninja, with as
 # many jobs as scripts/parallelism.sh allows.
 set -euo pipefail

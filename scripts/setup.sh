@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # setup.sh demo|test: installs what the demo, or the tests, need on Debian 12. As root it
 # installs the missing packages; otherwise it prints the apt-get line to run and fails, so that
 # the command that called it stops before building.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Sets everything up and runs the whole test suite three times: against Qt 6, against
 # Qt 5.15, and against Qt 6 with AddressSanitizer and UndefinedBehaviorSanitizer; then each
 # fuzzer for a minute; then the builds a distribution makes: a multi-config build, and the

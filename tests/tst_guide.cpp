@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What the integration guide shows a host doing, done: its minimal host run offscreen against
 // the module, and its connects by signature, in the spelling the guide gives and in the one it
 // warns of.

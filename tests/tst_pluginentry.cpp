@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Loading the module as a host does: entry points, metadata, the plug-in object's lifetime
 // and the interface casts.
 #include <QLibrary>

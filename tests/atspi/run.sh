@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # run.sh <host executable>: the stand-in host read and driven by a real assistive-technology
 # client over AT-SPI, the accessibility bus that Linux screen readers use. It runs on an X
 # server (a private Xvfb when no display is set) in a D-Bus session of its own, in which the

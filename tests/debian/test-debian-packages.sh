@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # test-debian-packages.sh <scratch folder> <jobs>: builds every binary package of debian/ with
 # dpkg-buildpackage from a copy of the source tree (the package builds leave the tests out), and
 # checks them as a distribution would: lintian, hardening-check on the binaries, blhc on the build

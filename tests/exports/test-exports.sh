@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # test-exports.sh <nm> <module> <Qt major>: the module's dynamic symbol table holds Qt's plug-in
 # entry points and nothing else, whatever the pane's classes and Qt's templates put into it.
 set -euo pipefail

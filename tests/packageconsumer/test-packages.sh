@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # test-packages.sh <build folder> <scratch folder> <Qt major> doc|nodoc: builds the Debian
 # packages of a build folder with CPack (with the API reference's package when the build has
 # the reference) and unpacks them into a scratch root, as a packager's user would install them;
