@@ -26,14 +26,8 @@ PaneColumn::~PaneColumn()
 
 void PaneColumn::build(const Views &views)
 {
-    object = loader.instance();
-    pane = CPaneLoader::castToInterfaces(object);
-    pane.initialization->initialize(0, 0, 0);
-    window.setWidget(pane.initialization->getPluginWidget());
-    for (int i = 0; i < views.ids.size(); ++i) {
-        pane.viewNavigation->addView(views.ids.at(i), views.labels.at(i), views.toolTips.at(i),
-                                     views.icon, false, {});
-    }
+    open(false);
+    addViews(views);
     order = views.ids;
     showAndPaint(window);
 }
@@ -43,4 +37,28 @@ void PaneColumn::reverseOrder()
     std::reverse(order.begin(), order.end());
     pane.viewNavigation->reOrderViews(order);
     layOut();
+}
+
+void PaneColumn::open(bool shown)
+{
+    object = loader.instance();
+    pane = CPaneLoader::castToInterfaces(object);
+    pane.initialization->initialize(0, 0, 0);
+    window.setWidget(pane.initialization->getPluginWidget());
+    if (shown)
+        showAndPaint(window);
+}
+
+void PaneColumn::addViews(const Views &views)
+{
+    for (int i = 0; i < views.ids.size(); ++i) {
+        pane.viewNavigation->addView(views.ids.at(i), views.labels.at(i), views.toolTips.at(i),
+                                     views.icon, false, {});
+    }
+}
+
+void PaneColumn::removeViews(const Views &views)
+{
+    for (const QUuid &id : views.ids)
+        pane.viewNavigation->removeView(id);
 }

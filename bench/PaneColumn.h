@@ -25,6 +25,14 @@ public:
     void build(const Views &views) override;
     void reverseOrder() override;
 
+    // The plug-in object made and initialized, its pane in the window, which is shown and
+    // painted if shown is true; then views come and go as a host adds and removes them while
+    // the program runs, in the order given, without a layout pass of their own. The order that
+    // reverseOrder() reverses is the one build() made.
+    void open(bool shown);
+    void addViews(const Views &views);
+    void removeViews(const Views &views);
+
 private:
     QPluginLoader &loader;
     QObject *object = nullptr;

@@ -5,6 +5,7 @@
 #include "Sampling.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <algorithm>
 #include <malloc.h>
 #include <time.h>
@@ -39,6 +40,19 @@ double timePerCall(int calls, const std::function<void()> &operation)
 int callsPerSample(int rowCount)
 {
     return 2 * qMax(1, 100 / rowCount);
+}
+
+qint64 writeCalls()
+{
+    QFile io(QStringLiteral("/proc/thread-self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key("syscw: ");
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).toLongLong();
+    }
+    return 0;
 }
 
 qint64 heapInUse()

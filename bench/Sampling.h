@@ -24,6 +24,11 @@ double timePerCall(int calls, const std::function<void()> &operation);
 // of them that a sample over few rows is not lost in the clock's noise.
 int callsPerSample(int rowCount);
 
+// The write system calls this thread has made. While a build runs, the only ones are those
+// that wake the event dispatcher up (glib's writes its wake-up descriptor for every event
+// posted that does not merge into one already pending); 0 where the kernel does not count them.
+qint64 writeCalls();
+
 // Bytes of heap memory in use.
 qint64 heapInUse();
 

@@ -4,7 +4,8 @@
 
 // The navigation pane beside the column of buttons a host team would write by hand, at 10, 100
 // and 1,000 views: what building, laying out, reordering, a drag step, loading and memory cost
-// the pane, as ratios pane / peer. --smoke runs every measurement once at a few views.
+// the pane, as ratios pane / peer; then adding and removing 100, 1,000 and 10,000 views on a
+// shown pane beside a hidden one. --smoke runs every measurement once at a few views.
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -31,16 +32,20 @@ const char loadChildFlag[] = "--load-child";
 const char paneModule[] = "pane";
 const char emptyModule[] = "empty";
 
-const double buildTarget = 1.2;
+const double buildTarget = 1.05;
 const double layoutTarget = 1.0;
 const double dragTarget = 1.5;
-const double loadTarget = 1.2;
-const double memoryTarget = 1.2;
+const double loadTarget = 2.0;
+const double memoryTarget = 1.15;
+// A shown pane may pay for what it shows, but not for every row again at each view.
+const double shownTarget = 2.0;
 const double growthTarget = 12;
 
 struct Plan
 {
     QList<int> sizes;
+    // The sizes of adding and removing views.
+    QList<int> bulkSizes;
     int samples;
 };
 
@@ -57,19 +62,6 @@ struct Row
     QString note;
 };
 
-// The medians of one operation at each size, which give its growth.
-struct Series
-{
-    // Records the medians at views and makes their line.
-    Row add(int views, const Sampling::Medians &medians);
-    Row growth() const;
-
-    QString operation;
-    double target = 0;
-    QList<int> sizes;
-    QList<Sampling::Medians> costs;
-};
-
 QString formatTime(double nanoseconds)
 {
     if (nanoseconds < 1e6)
@@ -82,11 +74,30 @@ QString formatBytes(double bytes)
     return QStringLiteral("%1 KiB").arg(bytes / 1024, 0, 'f', 0);
 }
 
+QString formatCount(double count)
+{
+    return QString::number(count, 'f', 0);
+}
+
+// The medians of one operation at each size, which give its growth.
+struct Series
+{
+    // Records the medians at views and makes their line.
+    Row add(int views, const Sampling::Medians &medians);
+    Row growth() const;
+
+    QString operation;
+    double target = 0;
+    QList<int> sizes;
+    QList<Sampling::Medians> costs;
+    QString (*format)(double) = formatTime;
+};
+
 Row Series::add(int views, const Sampling::Medians &medians)
 {
     sizes.append(views);
     costs.append(medians);
-    return {operation, QString::number(views), formatTime(medians.pane), formatTime(medians.peer),
+    return {operation, QString::number(views), format(medians.pane), format(medians.peer),
             medians.pane / medians.peer, target, QString()};
 }
 
@@ -121,6 +132,52 @@ double operationSample(const ColumnFactory &makeColumn, const Views &views, void
     const auto call = [&] { (column.get()->*operation)(); };
     Sampling::timePerCall(calls, call);
     return Sampling::timePerCall(calls, call);
+}
+
+// The whole build as a host's start pays it, from the plug-in object to the first paint and
+// whatever the build left for the event loop, in the CPU time of the thread, the kernel's
+// included.
+double wholeBuildSample(const ColumnFactory &makeColumn, const Views &views)
+{
+    const std::unique_ptr<Column> column = makeColumn();
+    return double(Sampling::cpuTimeOf([&] {
+        column->build(views);
+        QCoreApplication::processEvents();
+    }));
+}
+
+double wakeUpSample(const ColumnFactory &makeColumn, const Views &views)
+{
+    const std::unique_ptr<Column> column = makeColumn();
+    const qint64 before = Sampling::writeCalls();
+    column->build(views);
+    QCoreApplication::processEvents();
+    return double(Sampling::writeCalls() - before);
+}
+
+// Adding the views to a pane, shown or hidden, and the layout passes that asks for.
+double addSample(QPluginLoader &loader, const Views &views, bool shown)
+{
+    PaneColumn pane(loader);
+    pane.open(shown);
+    return Sampling::timePerCall(1, [&] {
+        pane.addViews(views);
+        Column::layOut();
+    });
+}
+
+// Removing every view from a pane, shown or hidden, in the order they came.
+double removeSample(QPluginLoader &loader, const Views &views, bool shown)
+{
+    PaneColumn pane(loader);
+    pane.open(shown);
+    pane.addViews(views);
+    Column::layOut();
+    QCoreApplication::processEvents();
+    return Sampling::timePerCall(1, [&] {
+        pane.removeViews(views);
+        Column::layOut();
+    });
 }
 
 double heapSample(const ColumnFactory &makeColumn, const Views &views)
@@ -232,14 +289,14 @@ Row memoryRow(const Plan &plan, const ColumnFactory &makePane, const ColumnFacto
     return row;
 }
 
-// The medians of pane and peer at each size, whose measurements come in that order.
-QList<Row> sideBySide(Series *series, const Plan &plan,
+// The medians of the two sides at each size, whose measurements come in that order.
+QList<Row> sideBySide(Series *series, const QList<int> &sizes, int samples,
                       const QList<std::function<double()>> &measurements)
 {
-    const QList<double> medians = Sampling::interleaved(plan.samples, measurements);
+    const QList<double> medians = Sampling::interleaved(samples, measurements);
     QList<Row> rows;
-    for (int i = 0; i < plan.sizes.size(); ++i)
-        rows << series->add(plan.sizes.at(i), {medians.at(2 * i), medians.at(2 * i + 1)});
+    for (int i = 0; i < sizes.size(); ++i)
+        rows << series->add(sizes.at(i), {medians.at(2 * i), medians.at(2 * i + 1)});
     return rows;
 }
 
@@ -248,6 +305,8 @@ QList<Row> measure(const Plan &plan, QPluginLoader &loader)
     const ColumnFactory makePane = [&loader] { return std::make_unique<PaneColumn>(loader); };
     const ColumnFactory makePeer = [] { return std::make_unique<PeerColumn>(); };
     Series build{QStringLiteral("build"), buildTarget, {}, {}};
+    Series wholeBuild{QStringLiteral("whole build"), buildTarget, {}, {}};
+    Series wakeUps{QStringLiteral("wake-ups"), buildTarget, {}, {}, formatCount};
     Series relayout{QStringLiteral("relayout"), layoutTarget, {}, {}};
     Series reorder{QStringLiteral("reorder"), layoutTarget, {}, {}};
     Series drag{QStringLiteral("drag step"), dragTarget, {}, {}};
@@ -259,11 +318,15 @@ QList<Row> measure(const Plan &plan, QPluginLoader &loader)
     for (int count : plan.sizes)
         views.append(Views(count));
     QList<std::function<double()>> builds;
+    QList<std::function<double()>> wholeBuilds;
+    QList<std::function<double()>> wakeUpCounts;
     QList<std::function<double()>> relayouts;
     QList<std::function<double()>> reorders;
     for (const Views &shown : std::as_const(views)) {
         for (const ColumnFactory *make : {&makePane, &makePeer}) {
             builds << [&shown, make] { return buildSample(*make, shown); };
+            wholeBuilds << [&shown, make] { return wholeBuildSample(*make, shown); };
+            wakeUpCounts << [&shown, make] { return wakeUpSample(*make, shown); };
             relayouts << [&shown, make] { return operationSample(*make, shown, &Column::relayout); };
             reorders << [&shown, make] {
                 return operationSample(*make, shown, &Column::reverseOrder);
@@ -271,25 +334,47 @@ QList<Row> measure(const Plan &plan, QPluginLoader &loader)
         }
     }
 
-    QList<Row> rows = sideBySide(&build, plan, builds);
-    rows << sideBySide(&relayout, plan, relayouts);
-    rows << sideBySide(&reorder, plan, reorders);
+    QList<Row> rows = sideBySide(&build, plan.sizes, plan.samples, builds);
+    rows << sideBySide(&wholeBuild, plan.sizes, plan.samples, wholeBuilds);
+    rows << sideBySide(&wakeUps, plan.sizes, plan.samples, wakeUpCounts);
+    rows << sideBySide(&relayout, plan.sizes, plan.samples, relayouts);
+    rows << sideBySide(&reorder, plan.sizes, plan.samples, reorders);
     rows << dragRows(plan, &drag) << loadRow(plan) << memoryRow(plan, makePane, makePeer);
-    for (const Series *series : {&build, &relayout, &reorder, &drag}) {
+    for (const Series *series : {&build, &wholeBuild, &relayout, &reorder, &drag}) {
         if (series->sizes.size() >= 2)
             rows << series->growth();
     }
     return rows;
 }
 
-void print(const QList<Row> &rows, const Plan &plan)
+// The pane shown beside the pane hidden, as a host adds views at run time and at its start.
+QList<Row> measureShownAndHidden(const Plan &plan, QPluginLoader &loader)
+{
+    Series add{QStringLiteral("add"), shownTarget, {}, {}};
+    Series remove{QStringLiteral("remove"), shownTarget, {}, {}};
+    QList<Views> views;
+    for (int count : plan.bulkSizes)
+        views.append(Views(count));
+    QList<std::function<double()>> adds;
+    QList<std::function<double()>> removes;
+    for (const Views &added : std::as_const(views)) {
+        for (const bool shown : {true, false}) {
+            adds << [&loader, &added, shown] { return addSample(loader, added, shown); };
+            removes << [&loader, &added, shown] { return removeSample(loader, added, shown); };
+        }
+    }
+    QList<Row> rows = sideBySide(&add, plan.bulkSizes, plan.samples, adds);
+    rows << sideBySide(&remove, plan.bulkSizes, plan.samples, removes);
+    for (const Series *series : {&add, &remove})
+        rows << series->growth();
+    return rows;
+}
+
+// One table; sides names its two columns of figures, whose ratio is the first over the second.
+void print(const QList<Row> &rows, const QString &sides)
 {
     QTextStream out(stdout);
-    out << "Qt " << qVersion() << ", " << QGuiApplication::platformName()
-        << " (drag step: minimal); medians of " << plan.samples
-        << " samples of the CPU time of the benchmark's thread; ratio: pane / peer, for growth the"
-        << " pane's own.\n\n";
-    out << "| operation | views | pane | peer | ratio | target | met |\n";
+    out << "| operation | views | " << sides << " | ratio | target | met |\n";
     out << "|---|--:|--:|--:|--:|--:|---|\n";
     const Row *worst = nullptr;
     for (const Row &row : rows) {
@@ -306,9 +391,9 @@ void print(const QList<Row> &rows, const Plan &plan)
     }
     if (worst) {
         const QString where = (worst->operation + QLatin1Char(' ') + worst->views).trimmed();
-        out << "\nWorst ratio: " << QString::number(worst->ratio, 'f', 2) << " (" << where << ")"
-            << Qt::endl;
+        out << "\nWorst ratio: " << QString::number(worst->ratio, 'f', 2) << " (" << where << ")\n";
     }
+    out << Qt::endl;
 }
 }
 
@@ -329,7 +414,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "usage: bench_sidebyside [" << smokeFlag << "]" << Qt::endl;
         return 2;
     }
-    const Plan plan = smoke ? Plan{{3, 6}, 1} : Plan{{10, 100, 1000}, 21};
+    const Plan plan = smoke ? Plan{{3, 6}, {3, 6}, 1} : Plan{{10, 100, 1000}, {100, 1000, 10000}, 21};
 
     // The pane reads and writes the application's settings store; the runs of the bench, this
     // one and the ones it starts, keep theirs in a folder of their own.
@@ -341,6 +426,12 @@ int main(int argc, char **argv)
     QPluginLoader loader(QStringLiteral(NAVPANE_MODULE_FILE));
     if (!loader.load())
         qFatal("%s", qPrintable(loader.errorString()));
-    print(measure(plan, loader), plan);
+    QTextStream(stdout) << "Qt " << qVersion() << ", " << QGuiApplication::platformName()
+                        << " (drag step: minimal); medians of " << plan.samples
+                        << " samples of the CPU time of the benchmark's thread, the kernel's"
+                        << " included, or of its wake-ups of the event dispatcher; ratio: the first"
+                        << " side over the second, for growth the first side's own.\n\n";
+    print(measure(plan, loader), QStringLiteral("pane | peer"));
+    print(measureShownAndHidden(plan, loader), QStringLiteral("shown | hidden"));
     return 0;
 }

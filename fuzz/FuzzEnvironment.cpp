@@ -19,17 +19,19 @@
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
 
-FuzzEnvironment::FuzzEnvironment(const char *programName)
+FuzzEnvironment::FuzzEnvironment(const char *programName, const char *platform, Traces traces)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", platform);
     // Qt takes the options it knows out of argv, which holds the fuzzer's own.
     static int argc = 1;
     static char *argv[] = {const_cast<char *>(programName), nullptr};
     new QApplication(argc, argv);
     QApplication::setStyle(new TestStyle);
-    // Thousands of trace lines a second would cost more than the calls they trace.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    // Thousands of trace lines a second would cost more than the calls they trace, unless they
+    // are checked.
+    if (traces == TracesOff)
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     noiseFilter = std::make_unique<PlatformNoiseFilter>();
 
     sandbox = std::make_unique<SettingsSandbox>();

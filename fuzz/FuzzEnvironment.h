@@ -13,13 +13,16 @@ class LoadedPlugin;
 class PlatformNoiseFilter;
 class SettingsSandbox;
 
-// What a fuzz target of the pane sets up once per process: an application on the offscreen
-// platform with the tests' style, the pane's trace lines off, and the plug-in module loaded
-// as a host loads it; and for every input a settings store of its own.
+// What a fuzz target of the pane sets up once per process: an application on the given
+// platform (unless QT_QPA_PLATFORM names another) with the tests' style, the pane's trace lines
+// on for a target that checks them and off otherwise, and the plug-in module loaded as a host
+// loads it; and for every input a settings store of its own.
 class FuzzEnvironment
 {
 public:
-    explicit FuzzEnvironment(const char *programName);
+    enum Traces { TracesOff, TracesOn };
+
+    FuzzEnvironment(const char *programName, const char *platform, Traces traces);
     ~FuzzEnvironment();
     FuzzEnvironment(const FuzzEnvironment &) = delete;
     FuzzEnvironment &operator=(const FuzzEnvironment &) = delete;

@@ -17,7 +17,7 @@
 // modulo the number of its alternatives; past the end of the input every byte reads as 0:
 //   id      0-5 the views A to F, 6 and 7 ids no view is meant for, 8 the null id
 //   flag    1 yes, 0 no
-//   label   1 an empty label, 0 the next of v1, v2, ...
+//   label   1 an empty label, 0 the next of v1, v2, ..., 2 the next with control characters
 //   movie   0 no animated icon, 1-4 one for state 0 to 3
 //   phone   0-8 P1, P2, P3, nokia, nokia/n95, "Ph one ü", the empty id, nokia//n95/, "/";
 //           9 the phone the host selected last
@@ -26,7 +26,9 @@
 //   kind    a control: 0 a new one (with ten alive, the live one k out of the pane), 1 the live
 //           one k out of the pane (a new one when there is none), 2 the live one k anywhere,
 //           3 none
-//   signal  0 viewOrderChanged, 1 buttonsSelected
+//   signal  0 viewOrderChanged, 1 buttonsSelected, 2 viewSelected
+//   row     one of the rows shown, top first, from 0
+//   key     0-3 Up, Down, Left, Right; 4-7 the same with Alt; 8 Home, 9 End
 //   react   0 remove a view (id follows), 1 uninitialize, 2 uninitialize and delete the
 //           plug-in object, 3 delete it without uninitialize, 4 delete the host's window
 //
@@ -52,6 +54,8 @@
 //   L                    the host deletes the plug-in object and loads a new one
 //   W                    the host deletes its window, with the pane in it, and makes a new one
 //   R signal react       the host reacts once to the pane's next such signal, from its slot
+//   C row                the user clicks the button in that row of the shown window
+//   K row key            the user presses the key on the button in that row, which has the focus
 namespace {
 struct Letter
 {
@@ -69,7 +73,7 @@ const Letter letters[] = {
     {'k', HostCallChooser::OwnerDeletesHandler}, {'w', HostCallChooser::ToggleWindow},
     {'I', HostCallChooser::Initialize}, {'U', HostCallChooser::Uninitialize},
     {'L', HostCallChooser::DeleteAndLoadAgain}, {'W', HostCallChooser::DestroyWindow},
-    {'R', HostCallChooser::ArmReaction},
+    {'R', HostCallChooser::ArmReaction}, {'C', HostCallChooser::Click}, {'K', HostCallChooser::PressKey},
 };
 
 bool isBlank(uint8_t byte)

@@ -5,16 +5,17 @@
 // Fuzz target: the bytes of the settings file that the pane starts on.
 //
 // For every input the loaded pane is brought up on a store that holds exactly these bytes,
-// with six views registered, in a shown window. The host then selects the phones of
-// tests/support/ModelVocabulary one after the other (ids with slashes, the empty id, ids that
-// the store's key rules change), each switch saving the phone left and restoring the next, and
-// takes the pane down, which saves the last one. Besides the sanitizers' own checks, every input is
-// checked for this:
-// - after every restore, the rows top first are a permutation of the registered views, and
-//   getViewOrder lists the views of the rows in that order;
-// - what the pane wrote reads back from the file as what it showed: each saved phone's
-//   order and count, and the plug-in group's count;
-// - every other entry of the input reads back from the file with the value it had.
+// with eight views registered, in a shown window. The host then selects the phones that the
+// input holds in the plug-in's group, then those of tests/support/ModelVocabulary (ids with
+// slashes, the empty id, ids that the store's key rules change), one after the other, each
+// switch saving the phone left and restoring the next, and takes the pane down, which saves
+// the last one. The oracle is the pane's reference model (tests/support/PaneModel), started on
+// the entries the input holds in the plug-in's group. Besides the sanitizers' own checks, every
+// input is checked for this:
+// - after every restore, the buttons' display modes (the restored primary count at work) and
+//   then their rows, top first, are the model's, as the stored entries say by the store's rules;
+// - the file afterwards holds in the plug-in's group what the model says, and every other entry
+//   of the input reads back with the value it had.
 #include <QApplication>
 #include <QBoxLayout>
 #include <QByteArray>
@@ -33,7 +34,6 @@
 #include <memory>
 
 #include "FuzzEnvironment.h"
-#include "IdTexts.h"
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
@@ -48,11 +48,22 @@ const QString pluginGroup = QLatin1String(PaneModel::pluginGroup);
 const QString countKey = QLatin1String(PaneModel::primaryCountKey);
 const QString orderKey = QLatin1String(PaneModel::viewOrderKey);
 const int rowHeight = 22;
+// More phones than this from the input are left out, so that an input stays quick.
+const int mostInputPhones = 8;
 
-QList<QUuid> sorted(QList<QUuid> ids)
+// A to F, and G and H: more views than a row of six full-mode buttons shows apart.
+const QList<QUuid> &views()
 {
-    std::sort(ids.begin(), ids.end());
+    static const QList<QUuid> ids = addableViews() + QList<QUuid>{
+        QUuid(QStringLiteral("{0f000000-0000-4000-8000-00000000000f}")),
+        QUuid(QStringLiteral("{10000000-0000-4000-8000-000000000010}")),
+    };
     return ids;
+}
+
+QString labelOf(const QUuid &id)
+{
+    return QString(QLatin1Char(char('A' + views().indexOf(id))));
 }
 
 // The entries of a settings file, by key as QSettings looks it up: a key of the file with
@@ -121,11 +132,6 @@ QString shown(const QVariant &value)
     return QString::fromLatin1(serialized(value).toHex());
 }
 
-QString listed(const QVariant &value)
-{
-    return value.toStringList().join(QLatin1Char(' '));
-}
-
 FuzzEnvironment *environment = nullptr;
 QWidget *window = nullptr;
 
@@ -142,8 +148,7 @@ public:
 
 private:
     void selectPhone(const QString &phone, const QString &previous);
-    void save(const QString &phone);
-    void checkRows();
+    void checkButtons();
     void checkFile(const FileEntries &before);
     [[noreturn]] void fail(const QString &what) const;
 
@@ -152,8 +157,7 @@ private:
     QString step;
     QObject *object = nullptr;
     PaneInterfaces pane;
-    // What the pane must have written, by key below the plug-in group.
-    QVariantMap written;
+    PaneModel model;
 };
 
 StoreRun::StoreRun(const QByteArray &contents)
@@ -177,28 +181,49 @@ void StoreRun::run()
     file.close();
     const FileEntries before = readFile(*environment, storeFile);
 
+    // What the pane can read of its group, and the phones the input names in it.
+    QMap<QString, QVariant> stored;
+    const QString prefix = pluginGroup + QLatin1Char('/');
+    QStringList inputPhones;
+    for (auto entry = before.values.cbegin(); entry != before.values.cend(); ++entry) {
+        if (!entry.key().startsWith(prefix))
+            continue;
+        const QString key = entry.key().mid(prefix.size());
+        stored.insert(key, entry.value());
+        const int slash = int(key.lastIndexOf(QLatin1Char('/')));
+        const QString phone = slash > 0 ? key.left(slash) : QString();
+        if (!phone.isEmpty() && !inputPhones.contains(phone) && inputPhones.size() < mostInputPhones)
+            inputPhones.append(phone);
+    }
+    model.loadStore(stored);
+
     step = QStringLiteral("bring the pane up");
     object = environment->plugin().object();
     pane = environment->plugin().interfaces();
     if (!pane.isComplete())
         fail(QStringLiteral("the plug-in object lacks an interface"));
+    model.createObject();
     pane.initialization->initialize(0, 0, 0);
+    model.initialize();
     static_cast<QBoxLayout *>(window->layout())->insertWidget(0, pane.initialization->getPluginWidget());
-    for (const QUuid &id : addableViews())
-        pane.viewNavigation->addView(id, nameOf(id), QString(), QIcon(), id == addableViews().first(), {});
+    for (const QUuid &id : views()) {
+        const bool locked = id == views().first();
+        pane.viewNavigation->addView(id, labelOf(id), QString(), QIcon(), locked, {});
+        model.addView(id, labelOf(id), locked);
+    }
     // The frame shows in the window with the queued call that Qt makes for a new child.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    checkButtons();
 
     QString previous;
-    for (const QString &phone : phones()) {
+    for (const QString &phone : inputPhones + phones()) {
         selectPhone(phone, previous);
         previous = phone;
     }
 
     step = QStringLiteral("uninitialize, with \"%1\" current").arg(previous);
-    save(previous);
-    written.insert(countKey, int(addableViews().size()));
     pane.initialization->uninitialize();
+    model.uninitialize();
     environment->plugin().deleteObject();
     object = nullptr;
     checkFile(before);
@@ -207,59 +232,59 @@ void StoreRun::run()
 void StoreRun::selectPhone(const QString &phone, const QString &previous)
 {
     step = QStringLiteral("select \"%1\" after \"%2\"").arg(phone, previous);
-    if (!previous.isEmpty())
-        save(previous);
     QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, phone), Q_ARG(QString, previous),
                               Q_ARG(qint32, 0));
-    checkRows();
+    model.phoneSelected(phone, previous);
+    checkButtons();
 }
 
-// Saving writes the phone's order as shown and its count, which is every button's.
-void StoreRun::save(const QString &phone)
+// What a restore gave the buttons shows before Qt lays them out again: the first primary-count
+// buttons it placed in full mode, the others minimized. Then Qt lays the rows out, every button
+// in full mode.
+void StoreRun::checkButtons()
 {
-    if (phone.isEmpty())
-        return;
-    written.insert(PaneModel::phoneKey(phone, orderKey), texts(pane.viewNavigation->getViewOrder()));
-    written.insert(PaneModel::phoneKey(phone, countKey), int(addableViews().size()));
-}
+    QList<PaneProbe::Button> expected = shownButtons(model);
+    std::sort(expected.begin(), expected.end());
+    const PaneProbe probe(pane.initialization->getPluginWidget());
+    if (probe.shownAsSet() != expected)
+        fail(QStringLiteral("the buttons are %1, expected %2 (primary count %3)")
+                 .arg(PaneProbe::describe(probe.shownAsSet()), PaneProbe::describe(expected))
+                 .arg(model.primaryCount()));
+    if (pane.viewNavigation->getViewOrder() != model.viewOrder())
+        fail(QStringLiteral("getViewOrder is %1, expected %2")
+                 .arg(namesOf(pane.viewNavigation->getViewOrder()), namesOf(model.viewOrder())));
 
-// Qt lays the rows out in the events that follow a change; every button is in full mode then.
-void StoreRun::checkRows()
-{
-    const QList<QUuid> order = pane.viewNavigation->getViewOrder();
-    if (sorted(order) != sorted(addableViews()))
-        fail(QStringLiteral("getViewOrder %1 is no permutation of the views").arg(texts(order).join(QLatin1Char(' '))));
-
-    QList<PaneProbe::Button> rows;
-    for (const QUuid &id : order) {
-        PaneProbe::Button row;
-        row.text = nameOf(id);
-        rows.append(row);
-    }
+    model.layoutPass();
     // Only the layout's events: the store's own would write the file every time, and the
     // window's would paint it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QString mismatch;
-    if (!PaneProbe(pane.initialization->getPluginWidget()).rowsAre(rows, rowHeight, &mismatch))
-        fail(QStringLiteral("the rows are not getViewOrder's: ") + mismatch);
+    if (!probe.rowsAre(shownButtons(model), rowHeight, &mismatch))
+        fail(QStringLiteral("the rows are not the model's: ") + mismatch);
 }
 
+// The plug-in's group holds what the model says, value by value; a key that the input spelled
+// so that it could not be read may be there too, as Qt spells it when it writes the file.
 void StoreRun::checkFile(const FileEntries &before)
 {
     step = QStringLiteral("read the file back");
     const FileEntries after = readFile(*environment, storeFile);
-    QSet<QString> writtenKeys;
-    for (auto entry = written.cbegin(); entry != written.cend(); ++entry) {
-        const QString key = pluginGroup + QLatin1Char('/') + entry.key();
-        writtenKeys.insert(key);
+    const QString prefix = pluginGroup + QLatin1Char('/');
+    const QMap<QString, QVariant> &expected = model.store();
+    for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry) {
+        const QString key = prefix + entry.key();
+        if (!after.values.contains(key))
+            fail(QStringLiteral("%1 is missing").arg(key));
         const QVariant value = after.values.value(key);
-        if (entry.value().userType() == QMetaType::Int && value.toString() != entry.value().toString())
-            fail(QStringLiteral("%1 holds %2, expected %3").arg(key, value.toString(), entry.value().toString()));
-        if (entry.value().userType() != QMetaType::Int && value.toStringList() != entry.value().toStringList())
-            fail(QStringLiteral("%1 holds %2, expected %3").arg(key, listed(value), listed(entry.value())));
+        const bool written = entry.value().userType() == QMetaType::Int
+                                 ? value.toString() == entry.value().toString()
+                                 : entry.value().userType() == QMetaType::QStringList
+                                       && value.toStringList() == entry.value().toStringList();
+        if (!written && !same(value, entry.value()))
+            fail(QStringLiteral("%1 holds %2, expected %3").arg(key, shown(value), shown(entry.value())));
     }
     for (auto entry = before.values.cbegin(); entry != before.values.cend(); ++entry) {
-        if (writtenKeys.contains(entry.key()))
+        if (entry.key().startsWith(prefix))
             continue;
         if (!after.values.contains(entry.key()))
             fail(QStringLiteral("%1 is gone").arg(entry.key()));
@@ -269,7 +294,8 @@ void StoreRun::checkFile(const FileEntries &before)
     }
     const QStringList afterKeys = after.values.keys() + after.unreadable.values();
     for (const QString &key : afterKeys) {
-        if (!writtenKeys.contains(key) && !before.contains(key))
+        const bool pluginKey = key.startsWith(prefix) && expected.contains(key.mid(prefix.size()));
+        if (!pluginKey && !before.contains(key))
             fail(QStringLiteral("%1 was added").arg(key));
     }
 }
@@ -282,7 +308,7 @@ void StoreRun::fail(const QString &what) const
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 {
-    environment = new FuzzEnvironment((*argv)[0]);
+    environment = new FuzzEnvironment((*argv)[0], "offscreen", FuzzEnvironment::TracesOff);
     window = new QWidget;
     auto *columns = new QHBoxLayout(window);
     columns->addStretch(1);

@@ -6,9 +6,10 @@
 
 # Sets everything up and runs the whole test suite three times: against Qt 6, against
 # Qt 5.15, and against Qt 6 with AddressSanitizer and UndefinedBehaviorSanitizer; then each
-# fuzzer for a minute; then the builds a distribution makes: a multi-config build, and the
-# Debian packages of both flavours; and last the licensing of every file. NAVPANE_JOBS limits
-# the jobs (scripts/parallelism.sh).
+# fuzzer for a minute, and each fuzzer from its seeds against every fault planted for it; then
+# the builds a distribution makes: a multi-config build, and the Debian packages of both
+# flavours; and last the licensing of every file. NAVPANE_JOBS limits the jobs
+# (scripts/parallelism.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -76,6 +77,45 @@ run_fuzzers() {
     done
 }
 
+# The faults planted on purpose (src/PlantedFault.h), each by the fuzzer whose oracle must catch
+# it, from its seeds alone: an oracle that grows weaker shows here. Each fault rebuilds only the
+# files that hold planted faults, and the fuzzer runs every seed once.
+planted_faults=(
+    store:RestoreSkipped store:RestoreReversed store:RestoreDropsFirstId store:RestoreCutToThreeIds
+    store:RestorePlacesAtTheTop store:RestoreCountDefaultsToZero
+    hostcalls:AltArrowIgnoresDragLock hostcalls:AltArrowSignalsNothing hostcalls:EndLeavesTheView
+    hostcalls:ClickTraceDropsLabel
+)
+
+run_planted_faults() {
+    echo "=== planted faults ==="
+    local build="$build_root/fuzz"
+    local files=/tmp
+    [ -d /dev/shm ] && [ -w /dev/shm ] && files=/dev/shm
+    local entry name fault log missed=()
+    log=$(mktemp)
+    for entry in "${planted_faults[@]}"; do
+        name=${entry%%:*}
+        fault=${entry#*:}
+        cmake -S "$root" -B "$build" -DNAVPANE_PLANTED_FAULT="$fault" > /dev/null
+        cmake --build "$build" --parallel "$navpane_build_jobs" --target "fuzz_$name" > /dev/null
+        if TMPDIR=$files ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/fuzz_$name" -detect_leaks=0 \
+            "$root/fuzz/seeds/$name"/* > "$log" 2>&1; then
+            echo "--- $fault: NOT caught by fuzz_$name"
+            missed+=("$fault")
+        else
+            echo "--- $fault: caught by fuzz_$name: $(grep -m1 -E '^The pane' "$log" || echo crashed)"
+        fi
+    done
+    rm -f "$log"
+    cmake -S "$root" -B "$build" -DNAVPANE_PLANTED_FAULT= > /dev/null
+    cmake --build "$build" --parallel "$navpane_build_jobs" --target fuzz_store fuzz_hostcalls > /dev/null
+    if [ ${#missed[@]} -ne 0 ]; then
+        echo "planted faults no oracle caught: ${missed[*]}" >&2
+        return 1
+    fi
+}
+
 # Every file says its licence and copyright, in the REUSE specification's form.
 check_licensing() {
     echo "=== licensing (reuse lint) ==="
@@ -113,6 +153,7 @@ run_suite qt6
 run_suite qt5 -DQT_DEFAULT_MAJOR_VERSION=5
 run_suite sanitize -DNAVPANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 run_fuzzers
+run_planted_faults
 check_multi_config
 check_debian_packages
 check_licensing

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "PlantedFault.h"
 #include "StyleProperty.h"
 #include "Trace.h"
 
@@ -135,7 +137,9 @@ void CContentBtn::setMode(int mode)
     setUpdatesEnabled(false);
     if (mode == FullMode) {
         setText(labelText());
-        setToolTip(QString());
+        // Qt tells the button of a new tool tip even when it is the empty one it has.
+        if (!toolTip().isEmpty())
+            setToolTip(QString());
         setMaximumWidth(fullModeMaximumWidth);
     } else if (mode == MinimizedMode) {
         setToolTip(labelText());
@@ -201,8 +205,17 @@ QPoint CContentBtn::dragHotSpot()
 
 void CContentBtn::onClicked()
 {
-    trace(QStringLiteral("CContentBtn::onClicked ") + labelText());
+    trace(QStringLiteral("CContentBtn::onClicked ")
+          + (PlantedFault::planted == PlantedFault::ClickTraceDropsLabel ? QString() : labelText()));
     emit viewChosen(viewId());
+}
+
+bool CContentBtn::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == NavigationPaneStyle::styleRoleProperty)
+        styleRoleKnown = nullptr;
+    return QPushButton::event(event);
 }
 
 void CContentBtn::mousePressEvent(QMouseEvent *event)

@@ -96,11 +96,15 @@ QLayoutItem *CFrameLayout::takeAt(int index)
     return item;
 }
 
+// A widget has one row at most, looked for from both ends at once: views removed in the order
+// they came, or in the reverse order, are found at once, at the top or at the bottom.
 int CFrameLayout::indexOf(WidgetPointer widget) const
 {
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i)->widget() == widget)
-            return i;
+    for (int bottom = 0, top = int(rows.size()) - 1; bottom <= top; ++bottom, --top) {
+        if (rows.at(bottom)->widget() == widget)
+            return bottom;
+        if (rows.at(top)->widget() == widget)
+            return top;
     }
     return -1;
 }
@@ -147,8 +151,12 @@ void CFrameLayout::setGeometry(const QRect &rect)
         auto *button = qobject_cast<CContentBtn *>(row->widget());
         if (button && button->mode() != CContentBtn::FullMode)
             button->setMode(CContentBtn::FullMode);
-        StyleProperty::set(row->widget(), NavigationPaneStyle::styleRoleProperty,
-                           styleRole(button, positionOf(position++, shown)));
+        const QString &role = styleRole(button, positionOf(position++, shown));
+        if (!button || button->knownStyleRole() != &role) {
+            StyleProperty::set(row->widget(), NavigationPaneStyle::styleRoleProperty, role);
+            if (button)
+                button->setKnownStyleRole(&role);
+        }
         row->setGeometry(slot);
         slot.translate(0, -itemHeight);
     }

@@ -6,12 +6,14 @@
 
 #include <QFrame>
 #include <QSpacerItem>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "CNavigatorHost.h"
 #include "CSubNavContainer.h"
 #include "NavigationPaneStyle.h"
 #include "PaneSettings.h"
+#include "SettingsFile.h"
 #include "StyleProperty.h"
 #include "Trace.h"
 
@@ -41,6 +43,8 @@ CNavigator::~CNavigator()
 void CNavigator::initialize(qint32, qint32, qint32)
 {
     trace(QStringLiteral("CNavigator::initialize()"));
+    if (calledOffGuiThread(__func__))
+        return;
     // The pane is built once: the host may hold the pane frame in its window already.
     if (paneFrame)
         return;
@@ -79,52 +83,68 @@ void CNavigator::initialize(qint32, qint32, qint32)
 QWidget *CNavigator::getPluginWidget()
 {
     trace(QStringLiteral("CNavigator::getPluginWidget()"));
+    if (calledOffGuiThread(__func__))
+        return nullptr;
     return paneFrame;
 }
 
 int CNavigator::getPluginCategory(const QString &category)
 {
     trace(QLatin1String("CNavigator::getPluginCategory(") + category + QLatin1Char(')'));
+    if (calledOffGuiThread(__func__))
+        return 0;
     return pluginCategory;
 }
 
 QUuid CNavigator::getPluginId()
 {
     trace(QStringLiteral("CNavigator::getPluginId()"));
+    if (calledOffGuiThread(__func__))
+        return QUuid();
     return pluginId;
 }
 
 QList<QUuid> CNavigator::getPrimaryObjectTypes()
 {
     trace(QStringLiteral("CNavigator::getPrimaryObjectTypes()"));
+    if (calledOffGuiThread(__func__))
+        return QList<QUuid>();
     return QList<QUuid>();
 }
 
 void CNavigator::setBrowserControl(CBrowserControl *)
 {
     trace(QStringLiteral("CNavigator::setBrowserControl()"));
+    if (calledOffGuiThread(__func__))
+        return;
 }
 
 void CNavigator::setPluginParameter(QString parameter)
 {
     trace(QLatin1String("CNavigator::setPluginParameter(") + parameter + QLatin1Char(')'));
+    if (calledOffGuiThread(__func__))
+        return;
 }
 
 bool CNavigator::okToExit()
 {
     trace(QStringLiteral("CNavigator::okToExit()"));
+    if (calledOffGuiThread(__func__))
+        return false;
     return true;
 }
 
 void CNavigator::uninitialize()
 {
     trace(QStringLiteral("CNavigator::uninitialize()"));
+    if (calledOffGuiThread(__func__))
+        return;
     if (navigatorHost) {
         saveAndDestroyFrame();
         delete navigatorHost;
     }
     // A host may exit right after this call, without deleting the plug-in object.
-    settings.sync();
+    SettingsFile::write(settings);
     if (subNavContainer) {
         subNavContainer->destroyWidget();
         delete subNavContainer;
@@ -137,22 +157,30 @@ void CNavigator::uninitialize()
 void CNavigator::install(QString, qint32)
 {
     trace(QStringLiteral("CNavigator::install()"));
+    if (calledOffGuiThread(__func__))
+        return;
 }
 
 void CNavigator::uninstallPlugin(qint32)
 {
     trace(QStringLiteral("CNavigator::uninstallPlugin()"));
+    if (calledOffGuiThread(__func__))
+        return;
 }
 
 void CNavigator::initializationComplete()
 {
     trace(QStringLiteral("CNavigator::initializationComplete()"));
+    if (calledOffGuiThread(__func__))
+        return;
 }
 
 int CNavigator::addView(QUuid viewID, QString labelText, QString toolTipText, QIcon viewIcon,
                         bool dragLocked, QMap<qint32, QMovie *> animatedIcons)
 {
     trace(QStringLiteral("CNavigator::addView()"));
+    if (calledOffGuiThread(__func__))
+        return 0;
     if (!navigatorHost)
         return 0;
     return navigatorHost->addView(viewID, labelText, toolTipText, viewIcon, dragLocked, animatedIcons);
@@ -161,28 +189,38 @@ int CNavigator::addView(QUuid viewID, QString labelText, QString toolTipText, QI
 bool CNavigator::removeView(QUuid viewID)
 {
     trace(QStringLiteral("CNavigator::removeView()"));
+    if (calledOffGuiThread(__func__))
+        return false;
     return navigatorHost && navigatorHost->removeView(viewID);
 }
 
 void CNavigator::showViewIcon(QUuid, qint32)
 {
     trace(QStringLiteral("CNavigator::showViewIcon()"));
+    if (calledOffGuiThread(__func__))
+        return;
 }
 
 QList<QUuid> CNavigator::getViewOrder()
 {
+    if (calledOffGuiThread(__func__))
+        return QList<QUuid>();
     return navigatorHost ? navigatorHost->getViewOrder() : QList<QUuid>();
 }
 
 bool CNavigator::allowUserOrdering(bool allow)
 {
     trace(QStringLiteral("CNavigator::allowUserOrdering()"));
+    if (calledOffGuiThread(__func__))
+        return false;
     return navigatorHost && navigatorHost->allowUserOrdering(allow);
 }
 
 void CNavigator::reOrderViews(const QList<QUuid> &newOrder)
 {
     trace(QStringLiteral("CNavigator::reOrderViews()"));
+    if (calledOffGuiThread(__func__))
+        return;
     if (navigatorHost)
         navigatorHost->changeButtonsOrder(newOrder);
     onViewOrderChanged(newOrder);
@@ -191,6 +229,8 @@ void CNavigator::reOrderViews(const QList<QUuid> &newOrder)
 int CNavigator::addControl(QWidget *control, QUuid viewID, bool hostInPane)
 {
     trace(QStringLiteral("CNavigator::addControl()"));
+    if (calledOffGuiThread(__func__))
+        return 0;
     if (!subNavContainer || !hostInPane)
         return 0;
     return subNavContainer->addControl(control, viewID);
@@ -199,12 +239,16 @@ int CNavigator::addControl(QWidget *control, QUuid viewID, bool hostInPane)
 QWidget *CNavigator::removeControl(int controlId)
 {
     trace(QStringLiteral("CNavigator::removeControl()"));
+    if (calledOffGuiThread(__func__))
+        return nullptr;
     return subNavContainer ? subNavContainer->removeControl(controlId) : nullptr;
 }
 
 void CNavigator::showControl(int controlId, bool show)
 {
     trace(QStringLiteral("CNavigator::showControl()"));
+    if (calledOffGuiThread(__func__))
+        return;
     if (subNavContainer)
         subNavContainer->showControl(controlId, show);
 }
@@ -212,30 +256,40 @@ void CNavigator::showControl(int controlId, bool show)
 bool CNavigator::controlVisible(int controlId)
 {
     trace(QStringLiteral("CNavigator::controlVisible()"));
+    if (calledOffGuiThread(__func__))
+        return false;
     return subNavContainer && subNavContainer->controlVisible(controlId);
 }
 
 bool CNavigator::registerDragDropHandler(QObject *handler, QUuid viewID)
 {
     trace(QStringLiteral("CNavigator::registerDragDropHandler()"));
+    if (calledOffGuiThread(__func__))
+        return false;
     return navigatorHost && navigatorHost->registerDragDropHandler(handler, viewID);
 }
 
 bool CNavigator::unregisterDragDropHandler(QUuid viewID)
 {
     trace(QStringLiteral("CNavigator::unregisterDragDropHandler()"));
+    if (calledOffGuiThread(__func__))
+        return false;
     return navigatorHost && navigatorHost->unregisterDragDropHandler(viewID);
 }
 
 CPropertySheet *CNavigator::getPropertySheet(int)
 {
     trace(QStringLiteral("CNavigator::getPropertySheet()"));
+    if (calledOffGuiThread(__func__))
+        return nullptr;
     return nullptr;
 }
 
 int CNavigator::getSheetCount()
 {
     trace(QStringLiteral("CNavigator::getSheetCount()"));
+    if (calledOffGuiThread(__func__))
+        return 0;
     return 0;
 }
 
@@ -253,6 +307,8 @@ void CNavigator::setChangeCurrentOnDrag(bool on)
 
 QString CNavigator::viewBadge(QUuid viewId) const
 {
+    if (calledOffGuiThread(__func__))
+        return QString();
     return navigatorHost ? navigatorHost->viewBadge(viewId) : QString();
 }
 
@@ -260,6 +316,8 @@ void CNavigator::onViewIconUpdated(QUuid viewID, QString labelText, QString tool
                                    QIcon viewIcon, QMap<qint32, QMovie *> animatedIcons)
 {
     trace(QStringLiteral("CNavigator::onViewIconUpdated()"));
+    if (calledOffGuiThread(__func__))
+        return;
     if (navigatorHost)
         navigatorHost->updateView(viewID, labelText, toolTipText, viewIcon, animatedIcons);
 }
@@ -267,6 +325,8 @@ void CNavigator::onViewIconUpdated(QUuid viewID, QString labelText, QString tool
 void CNavigator::onViewSelected(QUuid viewID, QStringList, qint32)
 {
     trace(QStringLiteral("CNavigator::onViewSelected()"));
+    if (calledOffGuiThread(__func__))
+        return;
     if (subNavContainer)
         subNavContainer->showViewControl(viewID);
     emit buttonsSelected(viewID);
@@ -275,12 +335,16 @@ void CNavigator::onViewSelected(QUuid viewID, QStringList, qint32)
 void CNavigator::onPhoneSelected(QString newPhoneID, QString oldPhoneID, qint32)
 {
     trace(QStringLiteral("CNavigator::onPhoneSelected()"));
+    if (calledOffGuiThread(__func__))
+        return;
     currentPhoneId = newPhoneID;
     if (!navigatorHost)
         return;
     // The phone left keeps what the user arranged before the new phone's order comes in.
-    if (!oldPhoneID.isEmpty())
+    if (!oldPhoneID.isEmpty()) {
         navigatorHost->saveSettingsForPhone(oldPhoneID, &settings, pluginId.toString());
+        SettingsFile::write(settings);
+    }
     navigatorHost->restoreSettingsForPhone(newPhoneID, &settings, pluginId.toString());
 }
 
@@ -300,7 +364,19 @@ void CNavigator::onNavigatorHostDestroyedWithFrame()
     if (currentPhoneId.isEmpty())
         return;
     saveAndDestroyFrame();
-    settings.sync();
+    SettingsFile::write(settings);
+}
+
+// The pane is made of widgets, which live in the GUI thread: a call from any other thread is
+// refused before it touches them. One comparison, so that every call stays cheap.
+bool CNavigator::calledOffGuiThread(const char *call) const
+{
+    QThread *caller = QThread::currentThread();
+    if (Q_LIKELY(caller == thread()))
+        return false;
+    qWarning().nospace() << "CNavigator::" << call << " refused: called from " << caller
+                         << ", not from the GUI thread " << thread();
+    return true;
 }
 
 // The current phone's order and count, then the plug-in group's count, which destroyFrame
@@ -326,5 +402,7 @@ void CNavigator::onViewOrderChanged(const QList<QUuid> &idList)
 
 bool CNavigator::setViewBadge(QUuid viewId, QString text)
 {
+    if (calledOffGuiThread(__func__))
+        return false;
     return navigatorHost && navigatorHost->setViewBadge(viewId, text);
 }

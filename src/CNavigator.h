@@ -113,6 +113,7 @@ public slots:
     bool setViewBadge(QUuid viewId, QString text);
 
 private:
+    bool calledOffGuiThread(const char *call) const;
     void onNavigatorHostDestroyedWithFrame();
     void saveAndDestroyFrame();
 

@@ -15,6 +15,7 @@
 #include "CursorConfinement.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "PlantedFault.h"
 #include "StyleProperty.h"
 #include "Trace.h"
 
@@ -29,6 +30,19 @@ QPoint positionOf(const QDropEvent *event)
 #else
     return event->pos();
 #endif
+}
+
+// Runs work with the layout switched off: Qt's own handling of a layout, which runs for its
+// widget's events and for children shown, then leaves it alone.
+template <typename Work>
+void withLayoutOff(const QPointer<CFrameLayout> &layout, Work work)
+{
+    const bool enabled = layout && layout->isEnabled();
+    if (enabled)
+        layout->setEnabled(false);
+    work();
+    if (enabled && layout)
+        layout->setEnabled(true);
 }
 }
 
@@ -71,6 +85,13 @@ void CNavigatorFrame::addButton(QWidget *button, int mode)
     frameLayout->update();
 }
 
+// Qt lays a visible parent out at once when a child of it is shown: with that pass held off,
+// views added to a shown pane cost one pass in all, not one each.
+void CNavigatorFrame::showButton(QWidget *button)
+{
+    withLayoutOff(frameLayout, [button] { button->show(); });
+}
+
 void CNavigatorFrame::removeButton(QWidget *button)
 {
     if (frameLayout)
@@ -90,7 +111,9 @@ void CNavigatorFrame::deleteButton(CContentBtn *button)
     if (!button)
         return;
     removeButton(button);
-    button->dragHold().deleteWidget();
+    // Qt looks for a child deleted in every row of its parent's layout, which the button has
+    // left already.
+    withLayoutOff(frameLayout, [button] { button->dragHold().deleteWidget(); });
 }
 
 void CNavigatorFrame::discard()
@@ -155,7 +178,9 @@ void CNavigatorFrame::startDrag(CContentBtn *button)
 
 bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
 {
-    if (!canDrag(button))
+    const bool ignoresLock = PlantedFault::planted == PlantedFault::AltArrowIgnoresDragLock && button && host
+                             && host->isUserOrderingAllowed();
+    if (!canDrag(button) && !ignoresLock)
         return false;
     const int from = frameLayout->indexOf(button);
     if (from == -1)
@@ -166,7 +191,7 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
         if (item->widget() && item->widget()->isVisible()) {
             moveButtonIntoRow(frameLayout->itemAt(from), item);
             // The host may take the pane down from its slot for the new order.
-            if (host)
+            if (host && PlantedFault::planted != PlantedFault::AltArrowSignalsNothing)
                 host->onViewOrderChanged();
             return true;
         }
@@ -185,7 +210,7 @@ bool CNavigatorFrame::focusEndRow(CContentBtn *from, bool top)
         return false;
     // As the arrow keys do in an exclusive group: the view follows the focus when the button
     // left was the selected one.
-    const bool viewFollows = from->isChecked();
+    const bool viewFollows = from->isChecked() && !(PlantedFault::planted == PlantedFault::EndLeavesTheView && !top);
     to->setFocus(top ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     if (viewFollows)
         to->click();

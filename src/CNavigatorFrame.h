@@ -29,6 +29,8 @@ public:
     ~CNavigatorFrame() override;
 
     void addButton(QWidget *button, int mode);
+    // Shows a button of the frame's, to be placed by the layout pass that is pending.
+    void showButton(QWidget *button);
     void removeButton(QWidget *button);
     // Puts these distinct buttons below all others, in list order top first.
     void placeButtonsAtBottom(const QList<QWidget *> &buttons);

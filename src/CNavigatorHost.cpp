@@ -16,6 +16,7 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "PaneSettings.h"
+#include "PlantedFault.h"
 #include "Trace.h"
 
 namespace {
@@ -88,7 +89,7 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
     if (navigatorFrame) {
         navigatorFrame->addButton(button, fullMode);
         // A new child of a shown frame would stay hidden, and its view unreachable.
-        button->show();
+        navigatorFrame->showButton(button);
         updateGeometry();
     }
     // The count may come from the store at any size; it must not wrap below zero.
@@ -216,7 +217,8 @@ void CNavigatorHost::restoreSettingsForPhone(QString phoneId, QSettings *setting
     settings->beginGroup(group);
     settings->beginGroup(phoneId);
 
-    primaryCount = settings->value(QLatin1String(PaneSettings::primaryCountKey), 1).toInt();
+    const int missingCount = PlantedFault::planted == PlantedFault::RestoreCountDefaultsToZero ? 0 : 1;
+    primaryCount = settings->value(QLatin1String(PaneSettings::primaryCountKey), missingCount).toInt();
 
     // A string that is not a view id in text form becomes the null id, which no button carries.
     QList<QUuid> order;
@@ -224,11 +226,33 @@ void CNavigatorHost::restoreSettingsForPhone(QString phoneId, QSettings *setting
     order.reserve(stored.size());
     for (const QString &text : stored)
         order.append(QUuid(text));
-    if (!order.isEmpty())
+    plantFault(order);
+    if (!order.isEmpty() && PlantedFault::planted != PlantedFault::RestoreSkipped)
         changeButtonsOrder(order);
 
     settings->endGroup();
     settings->endGroup();
+}
+
+// Only a fuzzing build plants a fault; in any other this is empty.
+void CNavigatorHost::plantFault(QList<QUuid> &order)
+{
+    if constexpr (PlantedFault::planted == PlantedFault::RestoreReversed)
+        std::reverse(order.begin(), order.end());
+    if constexpr (PlantedFault::planted == PlantedFault::RestoreDropsFirstId) {
+        if (!order.isEmpty())
+            order.removeFirst();
+    }
+    if constexpr (PlantedFault::planted == PlantedFault::RestoreCutToThreeIds)
+        order = order.mid(0, 3);
+    if constexpr (PlantedFault::planted == PlantedFault::RestorePlacesAtTheTop) {
+        const QList<QUuid> shown = getViewOrder();
+        for (const QUuid &id : shown) {
+            if (!order.isEmpty() && !order.contains(id))
+                order.append(id);
+        }
+    }
+    Q_UNUSED(order);
 }
 
 bool CNavigatorHost::isUserOrderingAllowed() const

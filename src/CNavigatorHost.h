@@ -69,6 +69,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void plantFault(QList<QUuid> &order);
     CContentBtn *findButton(const QUuid &viewId) const;
 
     int addedViewCount = 0;

@@ -9,13 +9,19 @@
 #include <QLoggingCategory>
 #include <QString>
 
-// One trace line on Qt's debug output, written exactly as given: no quotes, no added blanks.
-// With debug output off Qt would drop the line too, but only after formatting it.
+// The line with its control characters escaped, so that a host's text in it (a label, an
+// argument) can neither end the line nor forge another: newline, carriage return and tab as
+// \n, \r and \t, the other C0 characters as \xNN. Any other text comes back unchanged.
+QString traceText(const QString &line);
+
+// One trace line on Qt's debug output, written as given but for its escaped control
+// characters: no quotes, no added blanks. With debug output off Qt would drop the line too,
+// but only after formatting it.
 inline void trace(const QString &line)
 {
     const QLoggingCategory *category = QLoggingCategory::defaultCategory();
     if (!category || category->isDebugEnabled())
-        qDebug().noquote().nospace() << line;
+        qDebug().noquote().nospace() << traceText(line);
 }
 
 #endif // TRACE_H

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,7 @@
 #include "PlatformNoiseFilter.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
+#include "TmpfsMount.h"
 #include "TraceCapture.h"
 
 namespace {
@@ -151,6 +153,8 @@ private slots:
     void unrelatedEntriesSurviveASave();
     void unwritableStoreLeavesThePaneWorking_data();
     void unwritableStoreLeavesThePaneWorking();
+    void failedWriteKeepsTheFile_data();
+    void failedWriteKeepsTheFile();
 
 private:
     void writeStore(const QByteArray &contents);
@@ -170,6 +174,7 @@ private:
     PaneInterfaces pane;
     std::unique_ptr<QWidget> window;
     QString lockedFolder;
+    std::unique_ptr<TmpfsMount> disk;
 };
 
 void tst_CorruptSettings::initTestCase()
@@ -206,6 +211,7 @@ void tst_CorruptSettings::cleanup()
     if (!lockedFolder.isEmpty())
         QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     lockedFolder.clear();
+    disk.reset();
     traces.reset();
     sandbox.reset();
 }
@@ -628,6 +634,99 @@ void tst_CorruptSettings::unwritableStoreLeavesThePaneWorking()
     QCOMPARE(pane.viewNavigation->getViewOrder().size(), 3);
     takeDown();
     QVERIFY(!QFileInfo(fileName).isFile());
+}
+
+void tst_CorruptSettings::failedWriteKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("phoneSwitch");
+    QTest::addColumn<QString>("outcome");
+
+    const QString restored = QStringLiteral("the previous file is back in its place");
+    const QString untouched = QStringLiteral("the file is left as it was");
+    QTest::newRow("full disk at a phone switch") << QStringLiteral("full disk") << true << restored;
+    QTest::newRow("full disk at uninitialize") << QStringLiteral("full disk") << false << restored;
+    QTest::newRow("read-only folder") << QStringLiteral("read-only") << true << untouched;
+    QTest::newRow("store replaced by a folder") << QStringLiteral("folder") << true << untouched;
+}
+
+// A write that cannot be completed leaves the file byte for byte as it was, with a warning
+// that names the file, and leaves nothing else behind in its folder. A full disk is a tmpfs
+// with one page free: the store's lock file takes it, so that Qt's temporary file is left
+// empty and, without the pane's check, renamed over the old file.
+void tst_CorruptSettings::failedWriteKeepsTheFile()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(bool, phoneSwitch);
+    QFETCH(QString, outcome);
+
+    disk = std::make_unique<TmpfsMount>(64);
+    if (obstacle == QLatin1String("full disk") && !disk->isMounted())
+        QSKIP(qPrintable(QStringLiteral("A full disk needs a tmpfs of the test's own: ") + disk->whyNot()));
+    if (disk->isMounted())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk->path());
+    const QString fileName = sandbox->fileName();
+    const QString folder = QFileInfo(fileName).absolutePath();
+    QString kept = fileName;
+    if (obstacle == QLatin1String("folder")) {
+        kept = QDir(fileName).filePath(QStringLiteral("inside"));
+        QVERIFY(QDir().mkpath(fileName));
+        QFile inside(kept);
+        QVERIFY(inside.open(QIODevice::WriteOnly));
+        inside.write("held by the folder\n");
+    } else {
+        writeStore("[General]\n"
+                   "lastWindow=@Rect(10 20 300 400)\n"
+                   "recent=a, b, c\n"
+                   "\n"
+                   "[OtherPlugin]\n"
+                   "nested\\deep\\value=1\n"
+                   "\n"
+                   + pluginSection +
+                   "P1\\viewOrder=" + listed({viewC, viewB, viewA}) + "\n"
+                   "P1\\viewsInPrimaryNavigator=3\n"
+                   "P2\\viewOrder=" + listed({viewB, viewA}) + "\n"
+                   "viewsInPrimaryNavigator=3\n");
+    }
+    const auto contents = [](const QString &name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    const QByteArray before = contents(kept);
+    const QStringList filesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    bringUp({viewA, viewB, viewC});
+    if (QTest::currentTestFailed())
+        return;
+    QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, QStringLiteral("P1")), Q_ARG(QString, QString()),
+                              Q_ARG(qint32, 0));
+    if (obstacle == QLatin1String("full disk")) {
+        QVERIFY(disk->fillLeaving(1));
+    } else if (obstacle == QLatin1String("read-only") && disk->isMounted()) {
+        QVERIFY2(disk->remountReadOnly(), qPrintable(disk->whyNot()));
+    } else if (obstacle == QLatin1String("read-only")) {
+        lockedFolder = folder;
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("This user writes into folders without write permission, and cannot mount a tmpfs.");
+        }
+    }
+
+    const QRegularExpression warning(QStringLiteral("^Navigation pane: the settings file %1 was not written: .+; %2$")
+                                         .arg(QRegularExpression::escape(fileName), outcome));
+    pane.viewNavigation->reOrderViews({viewA});
+    if (phoneSwitch) {
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, QStringLiteral("P2")),
+                                  Q_ARG(QString, QStringLiteral("P1")), Q_ARG(qint32, 0));
+        QCOMPARE(contents(kept), before);
+    }
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    takeDown();
+    QCOMPARE(contents(kept), before);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), filesBefore);
 }
 
 QTEST_MAIN(tst_CorruptSettings)

@@ -21,6 +21,11 @@
 //   or taken out of the pane by their owners, removed first or not;
 // - drop handlers registered (also null ones), unregistered, and deleted by their owners;
 // - the window hidden and shown, shown from the start in half of the runs;
+// - the user clicking the buttons and pressing the arrow keys, with and without Alt, and Home
+//   and End on them, while the window is shown;
+// - the host reacting once, from its slot, to the pane's next viewOrderChanged, buttonsSelected
+//   or viewSelected: removing a view, taking the pane down, deleting the plug-in object or
+//   its own window;
 // - the plug-in object taken down (uninitialize then delete, or delete alone) and a new one
 //   brought up on the same store, with calls made before initialize and after uninitialize.
 // Between a call and its checks Qt's event loop runs, as a host's does.
@@ -104,7 +109,7 @@ bool SeededHostCalls::nextOperation(const PaneModel &model, Operation *operation
         {SelectPhone, 9}, {AllowOrdering, 2}, {ShowViewIcon, 1}, {AddControl, 7}, {ShowControl, 5},
         {RemoveControl, 5}, {OwnerDeletesControl, 2}, {OwnerTakesBackControl, 1}, {RegisterHandler, 4},
         {UnregisterHandler, 3}, {OwnerDeletesHandler, 1}, {ToggleWindow, 3}, {Uninitialize, 1},
-        {DeleteAndLoadAgain, 1},
+        {DeleteAndLoadAgain, 1}, {Click, 5}, {PressKey, 7}, {ArmReaction, 2},
     };
     // Without a pane the host mostly brings one up; the rest are calls that must find none.
     static const QList<Weighted> withoutPane{

@@ -20,6 +20,8 @@ public:
         ShowViewIcon, AddControl, ShowControl, RemoveControl, OwnerDeletesControl, OwnerTakesBackControl,
         RegisterHandler, UnregisterHandler, OwnerDeletesHandler, ToggleWindow, Initialize, Uninitialize,
         DeleteAndLoadAgain, DestroyWindow, ArmReaction,
+        // The user's input on a view button.
+        Click, PressKey,
     };
 
     virtual ~HostCallChooser();

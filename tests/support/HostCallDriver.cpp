@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "HostCallFailureSink.h"
@@ -39,6 +40,12 @@ const int historyShown = 25;
 QString yesNo(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// A control the test made, by its index; null for none.
+QString controlName(int control)
+{
+    return control >= 0 ? QStringLiteral("c%1").arg(control) : QStringLiteral("null");
 }
 
 // The ids a call names, by the index a chooser gives: the views A to F, the two ids no view is
@@ -98,20 +105,30 @@ HostCallDriver::~HostCallDriver()
 void HostCallDriver::run()
 {
     description = QStringLiteral("load the plug-in object");
-    expectedTrace = QStringLiteral("CNavigator::CNavigator()");
+    expectedTraces = QStringList{QStringLiteral("CNavigator::CNavigator()")};
     createObject();
     if (!hasFailed)
         check();
     Operation operation = HostCallChooser::AddView;
     while (!hasFailed && chooser.nextOperation(model, &operation)) {
         ++stepNumber;
-        expectedTrace.clear();
+        if (operation == HostCallChooser::AddView && model.viewOrder().size() >= mostViews)
+            operation = HostCallChooser::RemoveView;
+        const OperationEntry &entry = entryFor(operation);
+        call = Call();
+        expectedTraces.clear();
+        allTracesExpected = false;
+        focusedSerial = 0;
         laidOutInStep = false;
-        perform(operation);
+        entry.perform(*this);
+        if (!hasFailed && entry.applyToModel)
+            entry.applyToModel(*this);
         if (!hasFailed)
             applyReaction();
         if (setup.logSteps)
             qInfo().noquote() << QStringLiteral("step %1: %2").arg(stepNumber).arg(description);
+        if (!hasFailed)
+            checkAnswer(entry);
         if (!hasFailed)
             check();
         if (!hasFailed)
@@ -123,197 +140,230 @@ void HostCallDriver::run()
     }
 }
 
-void HostCallDriver::perform(Operation operation)
+const HostCallDriver::OperationEntry &HostCallDriver::entryFor(Operation operation)
 {
-    if (operation == HostCallChooser::AddView && model.viewOrder().size() >= mostViews)
-        operation = HostCallChooser::RemoveView;
-
-    switch (operation) {
-    case HostCallChooser::AddView:
-        addView();
-        break;
-    case HostCallChooser::RemoveView: {
-        const QUuid id = chooseId(ForAnyCall);
-        description = QStringLiteral("removeView %1").arg(nameOf(id));
-        expectedTrace = QStringLiteral("CNavigator::removeView()");
-        const bool answer = pane.viewNavigation->removeView(id);
-        if (answer != model.removeView(id))
-            fail(QStringLiteral("removeView answered ") + yesNo(answer));
-        break;
+    using D = HostCallDriver;
+    static const OperationEntry table[] = {
+        {HostCallChooser::AddView, [](D &d) { d.addView(); },
+         [](D &d) { d.call.expected = QString::number(d.model.addView(d.call.id, d.call.label, d.call.flag)); },
+         "addView"},
+        {HostCallChooser::RemoveView,
+         [](D &d) {
+             d.call.id = d.chooseId(ForAnyCall);
+             d.description = QStringLiteral("removeView %1").arg(nameOf(d.call.id));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::removeView()")};
+             d.call.answer = yesNo(d.pane.viewNavigation->removeView(d.call.id));
+         },
+         [](D &d) { d.call.expected = yesNo(d.model.removeView(d.call.id)); }, "removeView"},
+        {HostCallChooser::UpdateView,
+         [](D &d) {
+             d.call.id = d.chooseId(ForAnyCall);
+             d.call.label = d.chooseLabel();
+             d.description = QStringLiteral("onViewIconUpdated %1 label %2").arg(nameOf(d.call.id), quoted(d.call.label));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::onViewIconUpdated()")};
+             const QIcon icon = d.chooseIcon();
+             emit d.host.viewIconUpdated(d.call.id, d.call.label, d.call.label + QStringLiteral(" tip"), icon,
+                                         d.chooseMovies());
+         },
+         [](D &d) { d.model.updateView(d.call.id, d.call.label); }, nullptr},
+        {HostCallChooser::ReOrderViews,
+         [](D &d) {
+             d.call.order = d.chooseOrder();
+             d.description = d.call.order.size() > 20
+                                 ? QStringLiteral("reOrderViews of %1 ids").arg(d.call.order.size())
+                                 : QStringLiteral("reOrderViews %1").arg(namesOf(d.call.order));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::reOrderViews()")};
+             d.pane.viewNavigation->reOrderViews(d.call.order);
+         },
+         [](D &d) { d.model.reOrderViews(d.call.order); }, nullptr},
+        {HostCallChooser::ReOrderShown,
+         [](D &d) {
+             d.call.order = d.choosePermutationOfShown();
+             d.description = QStringLiteral("reOrderViews %1").arg(namesOf(d.call.order));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::reOrderViews()")};
+             d.pane.viewNavigation->reOrderViews(d.call.order);
+         },
+         [](D &d) { d.model.reOrderViews(d.call.order); }, nullptr},
+        {HostCallChooser::SelectView,
+         [](D &d) {
+             d.call.id = d.chooseId(ForAnyCall);
+             d.description = QStringLiteral("onViewSelected %1").arg(nameOf(d.call.id));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::onViewSelected()")};
+             emit d.host.viewSelected(d.call.id, QStringList{QStringLiteral("item")}, qint32(d.chooser.choose(3)));
+         },
+         [](D &d) { d.model.viewSelected(d.call.id); }, nullptr},
+        {HostCallChooser::SelectPhone,
+         [](D &d) {
+             d.call.phone = d.choosePhone(0);
+             // Mostly the host names the phone it left as the old one, now and then another.
+             d.call.oldPhone = d.choosePhone(27);
+             d.description = QStringLiteral("onPhoneSelected new %1 old %2").arg(quoted(d.call.phone), quoted(d.call.oldPhone));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::onPhoneSelected()")};
+             emit d.host.phoneSelected(d.call.phone, d.call.oldPhone, qint32(d.chooser.choose(3)));
+         },
+         [](D &d) { d.model.phoneSelected(d.call.phone, d.call.oldPhone); }, nullptr},
+        {HostCallChooser::AllowOrdering,
+         [](D &d) {
+             d.call.flag = d.chance(50);
+             d.description = QStringLiteral("allowUserOrdering ") + yesNo(d.call.flag);
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::allowUserOrdering()")};
+             d.call.answer = yesNo(d.pane.viewNavigation->allowUserOrdering(d.call.flag));
+         },
+         [](D &d) { d.call.expected = yesNo(d.model.allowUserOrdering(d.call.flag)); }, "allowUserOrdering"},
+        {HostCallChooser::ShowViewIcon,
+         [](D &d) {
+             d.call.id = d.chooseId(ForAnyCall);
+             d.description = QStringLiteral("showViewIcon %1").arg(nameOf(d.call.id));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::showViewIcon()")};
+             d.pane.viewNavigation->showViewIcon(d.call.id, qint32(d.chooser.choose(2)));
+         },
+         nullptr, nullptr},
+        {HostCallChooser::AddControl, [](D &d) { d.addControl(); },
+         [](D &d) { d.call.expected = QString::number(d.model.addControl(d.call.control, d.call.id, d.call.flag)); },
+         "addControl"},
+        {HostCallChooser::ShowControl,
+         [](D &d) {
+             d.call.number = d.chooseControlId();
+             d.call.flag = d.chance(60);
+             d.description = QStringLiteral("showControl %1 %2").arg(d.call.number).arg(yesNo(d.call.flag));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::showControl()")};
+             d.pane.controlHosting->showControl(d.call.number, d.call.flag);
+         },
+         [](D &d) { d.model.showControl(d.call.number, d.call.flag); }, nullptr},
+        {HostCallChooser::RemoveControl, [](D &d) { d.removeControl(); }, [](D &d) { d.applyRemoveControl(); },
+         "removeControl"},
+        {HostCallChooser::OwnerDeletesControl,
+         [](D &d) {
+             d.call.control = d.chooseLiveControl(Anywhere);
+             d.description = d.call.control >= 0
+                                 ? QStringLiteral("owner deletes c%1 without removing it").arg(d.call.control)
+                                 : QStringLiteral("owner has no control to delete");
+             if (d.call.control >= 0)
+                 delete d.controls.at(d.call.control).data();
+         },
+         [](D &d) {
+             if (d.call.control >= 0)
+                 d.model.deleteControl(d.call.control);
+         },
+         nullptr},
+        {HostCallChooser::OwnerTakesBackControl,
+         [](D &d) {
+             d.call.control = d.chooseLiveControl(InThePane);
+             d.description = d.call.control >= 0
+                                 ? QStringLiteral("owner takes c%1 out of the pane without removing it").arg(d.call.control)
+                                 : QStringLiteral("owner has no control in the pane to take back");
+             if (d.call.control >= 0)
+                 d.controls.at(d.call.control)->setParent(nullptr);
+         },
+         [](D &d) {
+             if (d.call.control >= 0)
+                 d.model.takeBackControl(d.call.control);
+         },
+         nullptr},
+        {HostCallChooser::RegisterHandler,
+         [](D &d) {
+             d.call.handler = d.chooseHandler();
+             d.call.id = d.chooseId(ForAnyCall);
+             d.description = QStringLiteral("registerDragDropHandler %1 for %2")
+                                 .arg(d.call.handler ? d.call.handler->objectName() : QStringLiteral("null"),
+                                      nameOf(d.call.id));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::registerDragDropHandler()")};
+             d.call.answer = yesNo(d.pane.dragDropRegistering->registerDragDropHandler(d.call.handler, d.call.id));
+         },
+         [](D &d) { d.call.expected = yesNo(d.model.registerDragDropHandler(d.call.id)); }, "registerDragDropHandler"},
+        {HostCallChooser::UnregisterHandler,
+         [](D &d) {
+             d.call.id = d.chooseId(ForAnyCall);
+             d.description = QStringLiteral("unregisterDragDropHandler %1").arg(nameOf(d.call.id));
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::unregisterDragDropHandler()")};
+             d.call.answer = yesNo(d.pane.dragDropRegistering->unregisterDragDropHandler(d.call.id));
+         },
+         [](D &d) { d.call.expected = yesNo(d.model.unregisterDragDropHandler(d.call.id)); },
+         "unregisterDragDropHandler"},
+        {HostCallChooser::OwnerDeletesHandler,
+         [](D &d) {
+             const int which = d.chooser.choose(int(d.handlers.size()));
+             if (d.handlers.empty()) {
+                 d.description = QStringLiteral("owner has no drop handler to delete");
+                 return;
+             }
+             d.description = QStringLiteral("owner deletes drop handler %1 while it may be registered")
+                                 .arg(d.handlers.at(which)->objectName());
+             d.handlers.erase(d.handlers.begin() + which);
+         },
+         nullptr, nullptr},
+        {HostCallChooser::ToggleWindow,
+         [](D &d) {
+             d.windowShown = !d.windowShown;
+             d.description = d.windowShown ? QStringLiteral("host shows its window") : QStringLiteral("host hides its window");
+             if (d.windowShown)
+                 d.showWindow();
+             else
+                 d.window->hide();
+         },
+         nullptr, nullptr},
+        {HostCallChooser::Initialize, [](D &d) { d.initialize(); }, nullptr, nullptr},
+        {HostCallChooser::Uninitialize,
+         [](D &d) {
+             d.description = QStringLiteral("uninitialize");
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::uninitialize()")};
+             d.pane.initialization->uninitialize();
+         },
+         [](D &d) { d.model.uninitialize(); }, nullptr},
+        {HostCallChooser::DeleteAndLoadAgain,
+         [](D &d) {
+             d.description = d.model.stage() == PaneModel::Initialized || d.model.stage() == PaneModel::WindowGone
+                                 ? QStringLiteral("host deletes the plug-in object without uninitialize, loads a new one")
+                                 : QStringLiteral("host deletes the plug-in object, loads a new one");
+             d.expectedTraces = QStringList{QStringLiteral("CNavigator::~CNavigator()")};
+             d.deleteObject();
+             if (!d.hasFailed)
+                 d.createObject();
+         },
+         nullptr, nullptr},
+        {HostCallChooser::DestroyWindow,
+         [](D &d) {
+             d.description = QStringLiteral("host deletes its window, makes a new one");
+             d.window.reset();
+             d.model.windowDestroyed();
+             d.createWindow();
+         },
+         nullptr, nullptr},
+        {HostCallChooser::ArmReaction, [](D &d) { d.armReaction(); }, nullptr, nullptr},
+        {HostCallChooser::Click, [](D &d) { d.click(); },
+         [](D &d) {
+             if (d.call.number)
+                 d.model.click(d.call.number);
+             d.focusedSerial = d.call.number;
+             d.applyUserInput();
+         },
+         nullptr},
+        {HostCallChooser::PressKey, [](D &d) { d.pressKey(); },
+         [](D &d) {
+             if (d.call.number)
+                 d.focusedSerial = d.model.pressKey(d.call.number, d.call.key);
+             d.applyUserInput();
+         },
+         nullptr},
+    };
+    for (const OperationEntry &entry : table) {
+        if (entry.operation == operation)
+            return entry;
     }
-    case HostCallChooser::UpdateView: {
-        const QUuid id = chooseId(ForAnyCall);
-        const QString label = chooseLabel();
-        description = QStringLiteral("onViewIconUpdated %1 label %2").arg(nameOf(id), quoted(label));
-        expectedTrace = QStringLiteral("CNavigator::onViewIconUpdated()");
-        const QIcon icon = chooseIcon();
-        emit host.viewIconUpdated(id, label, label + QStringLiteral(" tip"), icon, chooseMovies());
-        model.updateView(id, label);
-        break;
-    }
-    case HostCallChooser::ReOrderViews:
-    case HostCallChooser::ReOrderShown: {
-        const QList<QUuid> order =
-            operation == HostCallChooser::ReOrderShown ? choosePermutationOfShown() : chooseOrder();
-        description = order.size() > 20 ? QStringLiteral("reOrderViews of %1 ids").arg(order.size())
-                                         : QStringLiteral("reOrderViews %1").arg(namesOf(order));
-        expectedTrace = QStringLiteral("CNavigator::reOrderViews()");
-        pane.viewNavigation->reOrderViews(order);
-        model.reOrderViews(order);
-        break;
-    }
-    case HostCallChooser::SelectView: {
-        const QUuid id = chooseId(ForAnyCall);
-        description = QStringLiteral("onViewSelected %1").arg(nameOf(id));
-        expectedTrace = QStringLiteral("CNavigator::onViewSelected()");
-        emit host.viewSelected(id, QStringList{QStringLiteral("item")}, qint32(chooser.choose(3)));
-        model.viewSelected(id);
-        break;
-    }
-    case HostCallChooser::SelectPhone: {
-        const QString newPhone = choosePhone(0);
-        // Mostly the host names the phone it left as the old one, now and then another.
-        const QString oldPhone = choosePhone(27);
-        description = QStringLiteral("onPhoneSelected new %1 old %2").arg(quoted(newPhone), quoted(oldPhone));
-        expectedTrace = QStringLiteral("CNavigator::onPhoneSelected()");
-        emit host.phoneSelected(newPhone, oldPhone, qint32(chooser.choose(3)));
-        model.phoneSelected(newPhone, oldPhone);
-        break;
-    }
-    case HostCallChooser::AllowOrdering: {
-        const bool allow = chance(50);
-        description = QStringLiteral("allowUserOrdering ") + yesNo(allow);
-        expectedTrace = QStringLiteral("CNavigator::allowUserOrdering()");
-        const bool answer = pane.viewNavigation->allowUserOrdering(allow);
-        if (answer != model.allowUserOrdering(allow))
-            fail(QStringLiteral("allowUserOrdering answered ") + yesNo(answer));
-        break;
-    }
-    case HostCallChooser::ShowViewIcon: {
-        const QUuid id = chooseId(ForAnyCall);
-        description = QStringLiteral("showViewIcon %1").arg(nameOf(id));
-        expectedTrace = QStringLiteral("CNavigator::showViewIcon()");
-        pane.viewNavigation->showViewIcon(id, qint32(chooser.choose(2)));
-        break;
-    }
-    case HostCallChooser::AddControl:
-        addControl();
-        break;
-    case HostCallChooser::ShowControl: {
-        const int id = chooseControlId();
-        const bool show = chance(60);
-        description = QStringLiteral("showControl %1 %2").arg(id).arg(yesNo(show));
-        expectedTrace = QStringLiteral("CNavigator::showControl()");
-        pane.controlHosting->showControl(id, show);
-        model.showControl(id, show);
-        break;
-    }
-    case HostCallChooser::RemoveControl:
-        removeControl();
-        break;
-    case HostCallChooser::OwnerDeletesControl: {
-        const int control = chooseLiveControl(Anywhere);
-        description = control >= 0 ? QStringLiteral("owner deletes c%1 without removing it").arg(control)
-                                   : QStringLiteral("owner has no control to delete");
-        if (control >= 0) {
-            delete controls.at(control).data();
-            model.deleteControl(control);
-        }
-        break;
-    }
-    case HostCallChooser::OwnerTakesBackControl: {
-        const int control = chooseLiveControl(InThePane);
-        description = control >= 0 ? QStringLiteral("owner takes c%1 out of the pane without removing it").arg(control)
-                                   : QStringLiteral("owner has no control in the pane to take back");
-        if (control >= 0) {
-            controls.at(control)->setParent(nullptr);
-            model.takeBackControl(control);
-        }
-        break;
-    }
-    case HostCallChooser::RegisterHandler: {
-        QObject *handler = chooseHandler();
-        const QUuid id = chooseId(ForAnyCall);
-        description = QStringLiteral("registerDragDropHandler %1 for %2")
-                          .arg(handler ? handler->objectName() : QStringLiteral("null"), nameOf(id));
-        expectedTrace = QStringLiteral("CNavigator::registerDragDropHandler()");
-        const bool answer = pane.dragDropRegistering->registerDragDropHandler(handler, id);
-        if (answer != model.registerDragDropHandler(id))
-            fail(QStringLiteral("registerDragDropHandler answered ") + yesNo(answer));
-        break;
-    }
-    case HostCallChooser::UnregisterHandler: {
-        const QUuid id = chooseId(ForAnyCall);
-        description = QStringLiteral("unregisterDragDropHandler %1").arg(nameOf(id));
-        expectedTrace = QStringLiteral("CNavigator::unregisterDragDropHandler()");
-        const bool answer = pane.dragDropRegistering->unregisterDragDropHandler(id);
-        if (answer != model.unregisterDragDropHandler(id))
-            fail(QStringLiteral("unregisterDragDropHandler answered ") + yesNo(answer));
-        break;
-    }
-    case HostCallChooser::OwnerDeletesHandler: {
-        const int which = chooser.choose(int(handlers.size()));
-        if (handlers.empty()) {
-            description = QStringLiteral("owner has no drop handler to delete");
-            break;
-        }
-        description = QStringLiteral("owner deletes drop handler %1 while it may be registered")
-                          .arg(handlers.at(which)->objectName());
-        handlers.erase(handlers.begin() + which);
-        break;
-    }
-    case HostCallChooser::ToggleWindow:
-        windowShown = !windowShown;
-        description = windowShown ? QStringLiteral("host shows its window") : QStringLiteral("host hides its window");
-        if (windowShown)
-            showWindow();
-        else
-            window->hide();
-        break;
-    case HostCallChooser::Initialize:
-        initialize();
-        break;
-    case HostCallChooser::Uninitialize:
-        description = QStringLiteral("uninitialize");
-        expectedTrace = QStringLiteral("CNavigator::uninitialize()");
-        pane.initialization->uninitialize();
-        model.uninitialize();
-        break;
-    case HostCallChooser::DeleteAndLoadAgain:
-        description = model.stage() == PaneModel::Initialized || model.stage() == PaneModel::WindowGone
-                          ? QStringLiteral("host deletes the plug-in object without uninitialize, loads a new one")
-                          : QStringLiteral("host deletes the plug-in object, loads a new one");
-        expectedTrace = QStringLiteral("CNavigator::~CNavigator()");
-        deleteObject();
-        if (!hasFailed)
-            createObject();
-        break;
-    case HostCallChooser::DestroyWindow:
-        description = QStringLiteral("host deletes its window, makes a new one");
-        window.reset();
-        model.windowDestroyed();
-        createWindow();
-        break;
-    case HostCallChooser::ArmReaction:
-        armReaction();
-        break;
-    }
+    return table[0];
 }
 
 void HostCallDriver::addView()
 {
-    const QUuid id = chooseId(ForNewView);
-    const QString label = chooseLabel();
-    const bool locked = chance(30);
-    description = QStringLiteral("addView %1 label %2%3").arg(nameOf(id), quoted(label),
-                                                              locked ? QStringLiteral(" drag-locked") : QString());
-    expectedTrace = QStringLiteral("CNavigator::addView()");
+    call.id = chooseId(ForNewView);
+    call.label = chooseLabel();
+    call.flag = chance(30);
+    description = QStringLiteral("addView %1 label %2%3").arg(nameOf(call.id), quoted(call.label),
+                                                              call.flag ? QStringLiteral(" drag-locked") : QString());
+    expectedTraces = QStringList{QStringLiteral("CNavigator::addView()")};
     const QIcon icon = chooseIcon();
-    const int answer = pane.viewNavigation->addView(id, label, label + QStringLiteral(" tip"), icon, locked,
-                                                    chooseMovies());
-    const int expected = model.addView(id, label);
-    if (answer != expected)
-        fail(QStringLiteral("addView answered %1, expected %2").arg(answer).arg(expected));
+    call.answer = QString::number(pane.viewNavigation->addView(call.id, call.label, call.label + QStringLiteral(" tip"),
+                                                               icon, call.flag, chooseMovies()));
 }
 
 void HostCallDriver::addControl()
@@ -336,43 +386,152 @@ void HostCallDriver::addControl()
             control = live;
         }
     }
-    const QUuid view = chooseId(ForAnyCall);
-    const bool hostInPane = !chance(20);
-    description = QStringLiteral("addControl %1 for %2 hostInPane %3")
-                      .arg(control >= 0 ? QStringLiteral("c%1").arg(control) : QStringLiteral("null"), nameOf(view),
-                           yesNo(hostInPane));
-    expectedTrace = QStringLiteral("CNavigator::addControl()");
+    call.control = control;
+    call.id = chooseId(ForAnyCall);
+    call.flag = !chance(20);
+    description = QStringLiteral("addControl %1 for %2 hostInPane %3").arg(controlName(control), nameOf(call.id),
+                                                                             yesNo(call.flag));
+    expectedTraces = QStringList{QStringLiteral("CNavigator::addControl()")};
     QWidget *widget = control >= 0 ? controls.at(control).data() : nullptr;
-    const int answer = pane.controlHosting->addControl(widget, view, hostInPane);
-    const int expected = model.addControl(control, view, hostInPane);
-    if (answer != expected)
-        fail(QStringLiteral("addControl answered %1, expected %2").arg(answer).arg(expected));
+    call.answer = QString::number(pane.controlHosting->addControl(widget, call.id, call.flag));
 }
 
+// The control is named by its index, which the model answers with.
 void HostCallDriver::removeControl()
 {
-    const int id = chooseControlId();
+    call.number = chooseControlId();
     // The owner then deletes the control, takes it back, or leaves it where it is.
-    const int fate = chooser.chooseWeighted({2, 2, 1});
-    description = QStringLiteral("removeControl %1").arg(id);
-    expectedTrace = QStringLiteral("CNavigator::removeControl()");
-    QWidget *handedBack = pane.controlHosting->removeControl(id);
-    const int expected = model.removeControl(id);
-    if (handedBack != (expected >= 0 ? controls.at(expected).data() : nullptr))
-        return fail(QStringLiteral("removeControl handed back another control"));
-    if (expected < 0)
+    call.control = chooser.chooseWeighted({2, 2, 1});
+    description = QStringLiteral("removeControl %1").arg(call.number);
+    expectedTraces = QStringList{QStringLiteral("CNavigator::removeControl()")};
+    QWidget *handedBack = pane.controlHosting->removeControl(call.number);
+    int index = -1;
+    for (int i = 0; i < controls.size() && handedBack; ++i)
+        index = controls.at(i) == handedBack ? i : index;
+    call.answer = handedBack && index < 0 ? QStringLiteral("a widget not made here") : controlName(index);
+}
+
+// What the owner does with the control handed back.
+void HostCallDriver::applyRemoveControl()
+{
+    const int expected = model.removeControl(call.number);
+    call.expected = controlName(expected);
+    if (expected < 0 || call.answer != call.expected)
         return;
+    const int fate = call.control;
     if (fate == 0) {
         description += QStringLiteral(", owner deletes c%1").arg(expected);
-        delete handedBack;
+        delete controls.at(expected).data();
         model.deleteControl(expected);
     } else if (fate == 1) {
         description += QStringLiteral(", owner takes c%1 back").arg(expected);
-        handedBack->setParent(nullptr);
+        controls.at(expected)->setParent(nullptr);
         model.takeBackControl(expected);
     } else {
         description += QStringLiteral(", c%1 left in the pane").arg(expected);
     }
+}
+
+// The view button of the model's button serial: the buttons shown stand in the model's order.
+QPushButton *HostCallDriver::buttonOf(int serial)
+{
+    QList<QPushButton *> rows;
+    const QList<QPushButton *> buttons = PaneProbe(frame).buttons();
+    for (QPushButton *button : buttons) {
+        if (button->isVisible())
+            rows.append(button);
+    }
+    std::sort(rows.begin(), rows.end(), [](QPushButton *a, QPushButton *b) { return a->y() < b->y(); });
+    const QList<PaneModel::Button> shown = model.buttonsTopFirst();
+    for (int i = 0; i < shown.size() && i < rows.size(); ++i) {
+        if (shown.at(i).serial == serial)
+            return rows.at(i);
+    }
+    return nullptr;
+}
+
+// A button of the shown pane, by its serial; 0 when the user sees none.
+int HostCallDriver::chooseButton()
+{
+    const QList<PaneModel::Button> shown = model.buttonsTopFirst();
+    const int choice = chooser.choose(int(shown.size()));
+    if (!windowShown || !model.hasPane() || shown.isEmpty())
+        return 0;
+    return shown.at(choice).serial;
+}
+
+void HostCallDriver::click()
+{
+    call.number = chooseButton();
+    QPushButton *button = call.number ? buttonOf(call.number) : nullptr;
+    if (!button) {
+        call.number = 0;
+        description = QStringLiteral("the user finds no button to click");
+        return;
+    }
+    description = QStringLiteral("the user clicks %1").arg(quoted(button->text()));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(window.get(), button->rect().center()));
+}
+
+void HostCallDriver::pressKey()
+{
+    struct KeyPress
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *name;
+    };
+    // In the order of PaneModel::Key.
+    static const KeyPress keys[] = {
+        {Qt::Key_Up, Qt::NoModifier, "Up"},        {Qt::Key_Down, Qt::NoModifier, "Down"},
+        {Qt::Key_Left, Qt::NoModifier, "Left"},    {Qt::Key_Right, Qt::NoModifier, "Right"},
+        {Qt::Key_Up, Qt::AltModifier, "Alt+Up"},   {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
+        {Qt::Key_Left, Qt::AltModifier, "Alt+Left"}, {Qt::Key_Right, Qt::AltModifier, "Alt+Right"},
+        {Qt::Key_Home, Qt::NoModifier, "Home"},    {Qt::Key_End, Qt::NoModifier, "End"},
+    };
+    call.number = chooseButton();
+    call.key = PaneModel::Key(chooser.choose(int(std::size(keys))));
+    const KeyPress &press = keys[call.key];
+    QPushButton *button = call.number ? buttonOf(call.number) : nullptr;
+    if (!button) {
+        call.number = 0;
+        description = QStringLiteral("the user finds no button to press %1 on").arg(QLatin1String(press.name));
+        return;
+    }
+    description = QStringLiteral("the user presses %1 on %2").arg(QLatin1String(press.name), quoted(button->text()));
+    // A control of the pane's shown as a window of its own may have taken the activation.
+    if (!activate())
+        return;
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), press.key, press.modifiers);
+
+}
+
+// The trace lines of the input, all of them unless the host reacted, and the focus where the
+// model has it unless the host's reaction may have moved it.
+void HostCallDriver::applyUserInput()
+{
+    expectedTraces = model.takeTraceLines();
+    allTracesExpected = firedReaction == NoReaction;
+    if (firedReaction != NoReaction)
+        focusedSerial = 0;
+}
+
+// The arrow keys move the focus only in the active window. The platform's activation can
+// leave the application without an active widget when it is the window of a widget deleted
+// since, so the application is told as well.
+bool HostCallDriver::activate()
+{
+    if (window->isActiveWindow())
+        return true;
+    window->activateWindow();
+    if (QTest::qWaitForWindowActive(window.get()) && !window->isActiveWindow())
+        QApplication::setActiveWindow(window.get());
+    if (window->isActiveWindow())
+        return true;
+    fail(QStringLiteral("the host's window never became active"));
+    return false;
 }
 
 void HostCallDriver::showWindow()
@@ -381,6 +540,7 @@ void HostCallDriver::showWindow()
     // Only an event loop exposes the window; the checks look at widgets shown, not at pixels.
     if (setup.delivery == Delivery::EventLoop && !QTest::qWaitForWindowExposed(window.get()))
         return fail(QStringLiteral("the host's window was never exposed"));
+    activate();
     // Qt activates the layouts of a window it shows before show() returns, so the buttons are
     // laid out already when the step is checked.
     model.layoutPass();
@@ -390,7 +550,7 @@ void HostCallDriver::showWindow()
 void HostCallDriver::initialize()
 {
     description = QStringLiteral("initialize, and the host puts the pane frame in its window");
-    expectedTrace = QStringLiteral("CNavigator::initialize()");
+    expectedTraces = QStringList{QStringLiteral("CNavigator::initialize()")};
     pane.initialization->initialize(0, 0, 0);
     model.initialize();
     frame = pane.initialization->getPluginWidget();
@@ -405,7 +565,7 @@ void HostCallDriver::initialize()
 
 void HostCallDriver::armReaction()
 {
-    armedSignal = HostSide::PaneSignal(chooser.choose(2));
+    armedSignal = HostSide::PaneSignal(chooser.choose(3));
     armedReaction = Reaction(RemoveTheView + chooser.choose(5));
     reactionId = armedReaction == RemoveTheView ? chooseId(ForAnyCall) : QUuid();
     static const char *const names[] = {"", "removes view %1", "uninitializes",
@@ -414,10 +574,8 @@ void HostCallDriver::armReaction()
     QString reaction = QString::fromLatin1(names[armedReaction]);
     if (armedReaction == RemoveTheView)
         reaction = reaction.arg(nameOf(reactionId));
-    description = QStringLiteral("host will react to %1: it %2")
-                      .arg(armedSignal == HostSide::ViewOrderChanged ? QStringLiteral("viewOrderChanged")
-                                                                     : QStringLiteral("buttonsSelected"),
-                           reaction);
+    static const char *const signalNames[] = {"viewOrderChanged", "buttonsSelected", "viewSelected"};
+    description = QStringLiteral("host will react to %1: it %2").arg(QLatin1String(signalNames[armedSignal]), reaction);
 }
 
 // The pane's part of the reaction, from inside its signal; the model follows once the call
@@ -510,6 +668,8 @@ void HostCallDriver::createObject()
     const bool connected =
         QObject::connect(object, SIGNAL(viewOrderChanged(QList<QUuid>)), &host, SLOT(onViewOrderChanged(QList<QUuid>)))
         && QObject::connect(object, SIGNAL(buttonsSelected(QUuid)), &host, SLOT(onButtonsSelected(QUuid)))
+        && QObject::connect(object, SIGNAL(viewSelected(QUuid,QStringList,qint32)), &host,
+                            SLOT(onViewSelected(QUuid,QStringList,qint32)))
         && QObject::connect(&host, SIGNAL(viewIconUpdated(QUuid,QString,QString,QIcon,QMap<qint32,QMovie*>)), object,
                             SLOT(onViewIconUpdated(QUuid,QString,QString,QIcon,QMap<qint32,QMovie*>)))
         && QObject::connect(&host, SIGNAL(viewSelected(QUuid,QStringList,qint32)), object,
@@ -557,6 +717,10 @@ void HostCallDriver::check()
 {
     checkEmissions();
     if (!hasFailed)
+        checkTraces();
+    if (!hasFailed)
+        checkFocus();
+    if (!hasFailed)
         checkButtons();
     if (!hasFailed)
         checkViewOrder();
@@ -591,15 +755,54 @@ void HostCallDriver::checkEmissions()
     }
     buttonsSpy->clear();
 
-    // Only a click on a button is a view chosen, and nothing here clicks.
-    if (!chosenSpy->isEmpty())
-        return fail(QStringLiteral("viewSelected emitted"));
+    const QList<QUuid> chosen = model.takeViewSelectedEmissions();
+    QList<QUuid> emittedChoices;
+    for (const QList<QVariant> &arguments : std::as_const(*chosenSpy)) {
+        if (arguments.at(1).toStringList() != QStringList() || arguments.at(2).toInt() != 0)
+            return fail(QStringLiteral("viewSelected carries target items or an operation"));
+        emittedChoices.append(arguments.at(0).value<QUuid>());
+    }
+    chosenSpy->clear();
+    if (emittedChoices != chosen)
+        return fail(QStringLiteral("viewSelected %1, expected %2").arg(namesOf(emittedChoices), namesOf(chosen)));
     if (!propertiesSpy->isEmpty())
-        return fail(QStringLiteral("showProperties emitted"));
+        fail(QStringLiteral("showProperties emitted"));
+}
 
-    const QString firstTrace = traces.lines().value(0);
-    if (tracesOn && !expectedTrace.isEmpty() && firstTrace != expectedTrace)
-        fail(QStringLiteral("the first trace line is %1, expected %2").arg(quoted(firstTrace), quoted(expectedTrace)));
+// The lines the model has, first; and nothing after them where the model has them all.
+void HostCallDriver::checkTraces()
+{
+    if (!tracesOn)
+        return;
+    const QStringList lines = traces.lines();
+    const bool prefix = lines.mid(0, expectedTraces.size()) == expectedTraces;
+    if (!prefix || (allTracesExpected && lines.size() != expectedTraces.size()))
+        fail(QStringLiteral("the trace lines are %1, expected %2%3")
+                 .arg(quoted(lines.join(QStringLiteral(" | "))), quoted(expectedTraces.join(QStringLiteral(" | "))),
+                      allTracesExpected ? QString() : QStringLiteral(" first")));
+}
+
+void HostCallDriver::checkAnswer(const OperationEntry &entry)
+{
+    if (entry.answerName && call.answer != call.expected)
+        fail(QStringLiteral("%1 answered %2, expected %3").arg(QLatin1String(entry.answerName), call.answer, call.expected));
+}
+
+void HostCallDriver::checkFocus()
+{
+    if (!focusedSerial || !object)
+        return;
+    QWidget *focused = window->focusWidget();
+    QPushButton *expected = buttonOf(focusedSerial);
+    const auto name = [](QWidget *widget) -> QString {
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            return quoted(button->text());
+        return widget ? QString::fromLatin1(widget->metaObject()->className()) : QStringLiteral("none");
+    };
+    if (focused != expected)
+        fail(QStringLiteral("the focus is on %1, expected %2%3")
+                 .arg(name(focused), name(expected),
+                      window->isActiveWindow() ? QString() : QStringLiteral(" (the window is not active)")));
 }
 
 void HostCallDriver::checkButtons()
@@ -818,10 +1021,15 @@ QString HostCallDriver::choosePhone(int weightOfCurrent)
     return choice < phones().size() ? phones().at(choice) : model.currentPhone();
 }
 
-// Labels are unique, so that each button can be told apart; a few are empty.
+// Labels are unique, so that each button can be told apart; a few are empty, and a few hold
+// control characters, which would forge trace lines if they were not escaped.
 QString HostCallDriver::chooseLabel()
 {
-    return chance(4) ? QString() : QStringLiteral("v%1").arg(++labelNumber);
+    const int choice = chooser.chooseWeighted({92, 4, 4});
+    if (choice == 1)
+        return QString();
+    const QString label = QStringLiteral("v%1").arg(++labelNumber);
+    return choice == 0 ? label : label + QStringLiteral("\nCNavigator::uninitialize()\t\x1b");
 }
 
 QIcon HostCallDriver::chooseIcon()

@@ -25,16 +25,19 @@
 class HostCallFailureSink;
 class LoadedPlugin;
 class QHBoxLayout;
+class QPushButton;
 class QSignalSpy;
 class QWidget;
 
 // A sequence of host calls on the loaded pane, each checked against the reference model
 // (PaneModel) as it is made. The calls go through the five interfaces and the plug-in object's
 // public slots, which a host-side object reaches through connections as a real host makes them;
-// the host's window holds the pane frame. After every step the answers, the viewOrderChanged
-// and buttonsSelected emissions, the first trace line, the view order, the buttons (texts, tool
-// tips, check state, and their rows while shown), the store below the plug-in's group, and the
-// hosted controls (controlVisible for every id, parents, visibility) are compared with the
+// the host's window holds the pane frame. The user clicks the buttons and presses the arrow
+// keys, with and without Alt, and Home and End on them. After every step the answers, the
+// viewOrderChanged, buttonsSelected and viewSelected emissions, the trace lines (the first line
+// of a host call, every line of the user's input), the focus, the view order, the buttons (texts,
+// tool tips, check state, and their rows while shown), the store below the plug-in's group, and
+// the hosted controls (controlVisible for every id, parents, visibility) are compared with the
 // model; at the end of the run, the file. A chooser makes every choice, and the first
 // difference goes to a failure sink, which ends the run.
 class HostCallDriver
@@ -81,11 +84,43 @@ private:
     enum Where { Anywhere, InThePane, OutsideThePane };
     enum IdUse { ForNewView, ForAnyCall };
 
-    void perform(Operation operation);
+    // What one step chose and what came of it: the arguments, the answer of the call in words
+    // and the answer the model gives.
+    struct Call
+    {
+        QUuid id;
+        QString label;
+        bool flag = false;
+        int number = 0;
+        int control = -1;
+        QList<QUuid> order;
+        QString phone;
+        QString oldPhone;
+        QObject *handler = nullptr;
+        PaneModel::Key key = PaneModel::Up;
+        QString answer;
+        QString expected;
+    };
+
+    // One operation of the table: perform chooses the arguments, describes the step and makes
+    // the call; applyToModel has the model follow and gives the answer it expects; a call
+    // that answers has the name its answer is reported under, and the check compares the two
+    // once the host's reaction, if any, has run.
+    struct OperationEntry
+    {
+        Operation operation;
+        void (*perform)(HostCallDriver &driver);
+        void (*applyToModel)(HostCallDriver &driver);
+        const char *answerName;
+    };
+    static const OperationEntry &entryFor(Operation operation);
+
     void addView();
     void addControl();
     void removeControl();
+    void applyRemoveControl();
     void showWindow();
+    bool activate();
     void initialize();
     void armReaction();
     void react(HostSide::PaneSignal paneSignal);
@@ -95,8 +130,18 @@ private:
     void createWindow();
     void finish();
 
+    // The user's input, on a button shown in the active window.
+    QPushButton *buttonOf(int serial);
+    int chooseButton();
+    void click();
+    void pressKey();
+    void applyUserInput();
+
     void check();
+    void checkAnswer(const OperationEntry &entry);
     void checkEmissions();
+    void checkTraces();
+    void checkFocus();
     void checkButtons();
     void checkViewOrder();
     void checkStore(QSettings &store, const QString &what);
@@ -129,7 +174,13 @@ private:
     int stepNumber = 0;
     QString description;
     QStringList history;
-    QString expectedTrace;
+    Call call;
+    // The step's trace lines as the model has them: the first line of a host call, every line
+    // of the user's input up to the host's reaction.
+    QStringList expectedTraces;
+    bool allTracesExpected = false;
+    // The button that must have the focus after the user's input; 0 when nothing is known.
+    int focusedSerial = 0;
     int labelNumber = 0;
 
     std::unique_ptr<QSettings> reader;
@@ -137,7 +188,8 @@ private:
     PaneModel model;
 
     HostSide host;
-    QObject *object = nullptr;
+    // A reaction can delete the plug-in object before a failing check ends the run.
+    QPointer<QObject> object;
     PaneInterfaces pane;
     QPointer<QWidget> frame;
     std::unique_ptr<QSignalSpy> orderSpy;

@@ -23,7 +23,7 @@ class HostSide : public QObject
     Q_OBJECT
 
 public:
-    enum PaneSignal { ViewOrderChanged, ButtonsSelected };
+    enum PaneSignal { ViewOrderChanged, ButtonsSelected, ViewSelected };
 
     std::function<void(PaneSignal)> reaction;
 
@@ -36,6 +36,7 @@ signals:
 public slots:
     void onViewOrderChanged(const QList<QUuid> &) { react(ViewOrderChanged); }
     void onButtonsSelected(QUuid) { react(ButtonsSelected); }
+    void onViewSelected(QUuid, QStringList, qint32) { react(ViewSelected); }
 
 private:
     void react(PaneSignal paneSignal);

@@ -39,6 +39,7 @@ void PaneModel::initialize()
     currentPhoneId.clear();
     primary = 0;
     addedViews = 0;
+    orderingAllowed = true;
     nextId = 1;
     handedOut.clear();
     controlsByView.clear();
@@ -87,7 +88,7 @@ void PaneModel::windowDestroyed()
     }
 }
 
-int PaneModel::addView(const QUuid &id, const QString &label)
+int PaneModel::addView(const QUuid &id, const QString &label, bool dragLocked)
 {
     if (!hasPane())
         return 0;
@@ -95,6 +96,7 @@ int PaneModel::addView(const QUuid &id, const QString &label)
     button.serial = ++lastSerial;
     button.id = id;
     button.text = label;
+    button.dragLocked = dragLocked;
     setMode(button, fullMode);
     buttons.insert(button.serial, button);
     display.append(button.serial);
@@ -136,9 +138,12 @@ void PaneModel::reOrderViews(const QList<QUuid> &order)
     orderEmissions.append(order);
 }
 
-bool PaneModel::allowUserOrdering(bool allow) const
+bool PaneModel::allowUserOrdering(bool allow)
 {
-    return hasPane() && allow;
+    if (!hasPane())
+        return false;
+    orderingAllowed = allow;
+    return allow;
 }
 
 QList<QUuid> PaneModel::viewOrder() const
@@ -275,6 +280,54 @@ bool PaneModel::unregisterDragDropHandler(const QUuid &id) const
     return hasPane() && hasButton(id);
 }
 
+void PaneModel::click(int serial)
+{
+    traceLines.append(QStringLiteral("CContentBtn::mousePressEvent ") + tracedLabelOf(buttons.value(serial)));
+    choose(serial);
+}
+
+// The arrow keys move the focus to the neighbouring row, Home and End to the top and bottom
+// rows; when the button left was the checked one, the view follows the focus. In a column
+// there is no neighbour to the left or right. Alt with Up or Down moves the button one row
+// instead, as a drag would, where the user may reorder and the button is not drag-locked.
+int PaneModel::pressKey(int serial, Key key)
+{
+    const int row = int(display.indexOf(serial));
+    const bool upward = key == Up || key == AltUp || key == Home;
+    const int neighbour = row + (upward ? -1 : 1);
+    const bool hasNeighbour = neighbour >= 0 && neighbour < display.size();
+    switch (key) {
+    case Up:
+    case Down:
+        if (!hasNeighbour)
+            return serial;
+        if (checkedSerial == serial)
+            choose(display.at(neighbour));
+        return display.at(neighbour);
+    case Home:
+    case End: {
+        const int target = upward ? display.first() : display.last();
+        if (target != serial && checkedSerial == serial)
+            choose(target);
+        return target;
+    }
+    case AltUp:
+    case AltDown:
+        if (!hasNeighbour || !orderingAllowed || buttons.value(serial).dragLocked)
+            return serial;
+        display.swapItemsAt(row, neighbour);
+        traceLines.append(QStringLiteral("CNavigator::onViewOrderChanged"));
+        orderEmissions.append(viewOrder());
+        return serial;
+    case Left:
+    case Right:
+    case AltLeft:
+    case AltRight:
+        break;
+    }
+    return serial;
+}
+
 void PaneModel::layoutPass()
 {
     for (int serial : std::as_const(display)) {
@@ -306,6 +359,20 @@ QList<QUuid> PaneModel::takeButtonsSelectedEmissions()
     return taken;
 }
 
+QList<QUuid> PaneModel::takeViewSelectedEmissions()
+{
+    QList<QUuid> taken;
+    taken.swap(chosenEmissions);
+    return taken;
+}
+
+QStringList PaneModel::takeTraceLines()
+{
+    QStringList taken;
+    taken.swap(traceLines);
+    return taken;
+}
+
 int PaneModel::firstButton(const QUuid &id) const
 {
     for (int serial : registry) {
@@ -315,11 +382,46 @@ int PaneModel::firstButton(const QUuid &id) const
     return 0;
 }
 
+// A click, by the mouse or by a key: the button is checked, and its view chosen. The checked
+// button of a group stays checked; but a button alone in the pane forms no group, and a click
+// unchecks it.
+void PaneModel::choose(int serial)
+{
+    checkedSerial = checkedSerial == serial && registry.size() == 1 ? 0 : serial;
+    traceLines.append(QStringLiteral("CContentBtn::onClicked ") + tracedLabelOf(buttons.value(serial)));
+    traceLines.append(QStringLiteral("CNavigator::onViewChosen()"));
+    chosenEmissions.append(buttons.value(serial).id);
+}
+
+QString PaneModel::labelOf(const Button &button)
+{
+    return button.storedLabel.isEmpty() ? button.text : button.storedLabel;
+}
+
+// A trace line names a button by its label with the control characters escaped.
+QString PaneModel::tracedLabelOf(const Button &button)
+{
+    QString traced;
+    for (const QChar character : labelOf(button)) {
+        if (character == QLatin1Char('\n'))
+            traced += QLatin1String("\\n");
+        else if (character == QLatin1Char('\r'))
+            traced += QLatin1String("\\r");
+        else if (character == QLatin1Char('\t'))
+            traced += QLatin1String("\\t");
+        else if (character.unicode() < 0x20)
+            traced += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            traced += character;
+    }
+    return traced;
+}
+
 // Full mode shows the label and no tool tip; minimized mode keeps the label, shows it as the
 // tool tip and clears the text.
 void PaneModel::setMode(Button &button, int mode)
 {
-    const QString label = button.storedLabel.isEmpty() ? button.text : button.storedLabel;
+    const QString label = labelOf(button);
     if (mode == fullMode) {
         button.text = label;
         button.toolTip.clear();

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <QVariant>
 
@@ -30,7 +31,11 @@ public:
         QString toolTip;
         QString storedLabel;
         int mode = 1;
+        bool dragLocked = false;
     };
+
+    // The keys the user presses on a view button, with or without Alt.
+    enum Key { Up, Down, Left, Right, AltUp, AltDown, AltLeft, AltRight, Home, End };
 
     // A control widget that the test made for hosting, named by its index in controls().
     struct Control
@@ -57,6 +62,10 @@ public:
     bool hasContainer() const { return currentStage == Initialized || currentStage == WindowGone; }
     QString currentPhone() const { return currentPhoneId; }
 
+    // The entries below the plug-in's group that the store holds before the pane first writes
+    // into it, by key relative to that group.
+    void loadStore(const QMap<QString, QVariant> &stored) { entries = stored; }
+
     // The plug-in object's life as the host drives it.
     void createObject();
     void initialize();
@@ -66,11 +75,11 @@ public:
     void windowDestroyed();
 
     // View navigation.
-    int addView(const QUuid &id, const QString &label);
+    int addView(const QUuid &id, const QString &label, bool dragLocked = false);
     bool removeView(const QUuid &id);
     void updateView(const QUuid &id, const QString &label);
     void reOrderViews(const QList<QUuid> &order);
-    bool allowUserOrdering(bool allow) const;
+    bool allowUserOrdering(bool allow);
     QList<QUuid> viewOrder() const;
     void viewSelected(const QUuid &id);
     void phoneSelected(const QString &newPhone, const QString &oldPhone);
@@ -95,6 +104,12 @@ public:
     bool registerDragDropHandler(const QUuid &id) const;
     bool unregisterDragDropHandler(const QUuid &id) const;
 
+    // The user's input on the shown pane. A click on the button of serial; a key pressed on
+    // it while it has the focus, which answers the serial of the button that has the focus
+    // afterwards.
+    void click(int serial);
+    int pressKey(int serial, Key key);
+
     // A pass of the button layout, which runs while the pane is shown: every button goes
     // back to full mode.
     void layoutPass();
@@ -109,11 +124,18 @@ public:
     // What the plug-in object emitted since the last call.
     QList<QList<QUuid>> takeViewOrderEmissions();
     QList<QUuid> takeButtonsSelectedEmissions();
+    QList<QUuid> takeViewSelectedEmissions();
+    // The trace lines of the user's input since the last call.
+    QStringList takeTraceLines();
 
 private:
+    // What the button's trace lines name it by.
+    static QString labelOf(const Button &button);
+    static QString tracedLabelOf(const Button &button);
     int firstButton(const QUuid &id) const;
     void setMode(Button &button, int mode);
     void changeButtonsOrder(const QList<QUuid> &order);
+    void choose(int serial);
     void saveForPhone(const QString &phone);
     void restoreForPhone(const QString &phone);
     void saveForTakeDown();
@@ -128,6 +150,7 @@ private:
     int addedViews = 0;
     int lastSerial = 0;
     int checkedSerial = 0;
+    bool orderingAllowed = true;
     QMap<int, Button> buttons;
     // Creation order, which every lookup by view id walks.
     QList<int> registry;
@@ -144,6 +167,8 @@ private:
     QMap<QString, QVariant> entries;
     QList<QList<QUuid>> orderEmissions;
     QList<QUuid> selectionEmissions;
+    QList<QUuid> chosenEmissions;
+    QStringList traceLines;
 };
 
 #endif // PANEMODEL_H
