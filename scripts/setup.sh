@@ -19,7 +19,7 @@ demo_packages=(
 )
 
 # The tests add the Qt 5 build, Qt's private headers (the accessibility test, and the cursor
-# fence on Qt 5), the X server drag test, the AT-SPI check, Wayland (weston nested in Xvfb),
+# fence on Qt 5), the X server drag test, the AT-SPI checks with a screen reader, Wayland (weston nested in Xvfb),
 # the Windows build check and the Windows fence under Wine (64-bit only), the benchmarks, the
 # fuzzers, the API reference, the Debian packages (CPack's need file; debian/ needs debhelper
 # and its build dependencies, checked with lintian, hardening-check from devscripts, and blhc),
@@ -28,7 +28,7 @@ test_packages=(
     qtbase5-dev
     qt6-base-private-dev qtbase5-private-dev
     libxtst-dev xvfb xauth
-    dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon at-spi2-core python3-pyatspi orca
     weston qt6-wayland
     g++-mingw-w64-i686
     g++-mingw-w64-x86-64 wine wine64

@@ -32,10 +32,16 @@ void CAccessibleTab::announceSelection(CContentBtn *button)
     }
     // The focus came to the tab before its view did, when an arrow key chose it: a screen
     // reader reads the focused tab again, now selected.
-    if (button->isSelected() && button->hasFocus()) {
-        QAccessibleEvent focus(button, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    if (button->isSelected())
+        announceFocus(button);
+}
+
+void CAccessibleTab::announceFocus(CContentBtn *button)
+{
+    if (!button->hasFocus())
+        return;
+    QAccessibleEvent focus(button, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void CAccessibleTab::announceDescription(CContentBtn *button)
@@ -64,6 +70,9 @@ QString CAccessibleTab::text(QAccessible::Text type) const
 QAccessible::State CAccessibleTab::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
+    // The frame brings the focus to the tab from the keyboard, though the button takes none
+    // from Tab or a click itself.
+    state.focusable = true;
     state.selectable = true;
     state.selected = button()->isSelected();
     state.checkable = true;
@@ -73,23 +82,26 @@ QAccessible::State CAccessibleTab::state() const
 }
 
 // No toggle action: toggling checks the button without a click, and the host would never hear
-// of the view.
+// of the view. The focus action is the tab's own, since the button's policy takes no focus.
 QStringList CAccessibleTab::actionNames() const
 {
     QStringList names;
     if (widget()->isEnabled())
-        names << pressAction();
+        names << pressAction() << setFocusAction();
     return names + QAccessibleWidget::actionNames();
 }
 
 void CAccessibleTab::doAction(const QString &actionName)
 {
-    if (actionName != pressAction()) {
+    if (actionName == setFocusAction()) {
+        if (widget()->isEnabled())
+            button()->setFocus(Qt::OtherFocusReason);
+    } else if (actionName == pressAction()) {
+        // The click may take the pane down with this interface: nothing is touched after it.
+        button()->click();
+    } else {
         QAccessibleWidget::doAction(actionName);
-        return;
     }
-    // The click may take the pane down with this interface: nothing is touched after it.
-    button()->click();
 }
 
 CContentBtn *CAccessibleTab::button() const

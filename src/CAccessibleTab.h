@@ -20,6 +20,9 @@ public:
 
     // Tells assistive technology that the button's view was selected or deselected.
     static void announceSelection(CContentBtn *button);
+    // Tells assistive technology again that the button has the focus, when it has: a screen
+    // reader then reads the tab as it now is.
+    static void announceFocus(CContentBtn *button);
     // Tells assistive technology that the button's description changed with its badge.
     static void announceDescription(CContentBtn *button);
 

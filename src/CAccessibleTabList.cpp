@@ -18,6 +18,18 @@ void CAccessibleTabList::announceReorder(CNavigatorFrame *frame)
     QAccessible::updateAccessibility(&reorder);
 }
 
+// The pane widget holds the navigator host, which holds the frame.
+QString CAccessibleTabList::text(QAccessible::Text type) const
+{
+    if (type != QAccessible::Name)
+        return QAccessibleWidget::text(type);
+    const QWidget *navigatorHost = frame()->parentWidget();
+    const QWidget *paneWidget = navigatorHost ? navigatorHost->parentWidget() : nullptr;
+    if (paneWidget && !paneWidget->accessibleName().isEmpty())
+        return paneWidget->accessibleName();
+    return QStringLiteral("Views");
+}
+
 int CAccessibleTabList::childCount() const
 {
     return int(frame()->buttons().size());

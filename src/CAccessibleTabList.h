@@ -10,7 +10,8 @@
 class CNavigatorFrame;
 
 // What assistive technology sees of the button area: a tab list whose children are its view
-// buttons in the order shown, top first, whatever order they were made in.
+// buttons in the order shown, top first, whatever order they were made in. It is named as the
+// host named the pane widget, "Views" otherwise.
 class CAccessibleTabList : public QAccessibleWidget
 {
 public:
@@ -18,6 +19,8 @@ public:
 
     // Tells assistive technology that the frame's buttons changed places.
     static void announceReorder(CNavigatorFrame *frame);
+
+    QString text(QAccessible::Text type) const override;
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;

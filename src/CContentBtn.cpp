@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDynamicPropertyChangeEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimerEvent>
+#include <algorithm>
+#include <iterator>
 
 #include "ButtonBadge.h"
 #include "CAccessibleTab.h"
@@ -25,6 +28,27 @@
 
 namespace {
 const int fullModeMaximumWidth = 1000;
+
+// The keys that act on the rows, from the focused button.
+struct RowKey
+{
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    CNavigatorFrame::RowAction action;
+};
+const RowKey rowKeys[] = {
+    {Qt::Key_Up, Qt::NoModifier, CNavigatorFrame::FocusPreviousRow},
+    {Qt::Key_Down, Qt::NoModifier, CNavigatorFrame::FocusNextRow},
+    {Qt::Key_Home, Qt::NoModifier, CNavigatorFrame::FocusTopRow},
+    {Qt::Key_End, Qt::NoModifier, CNavigatorFrame::FocusBottomRow},
+    {Qt::Key_Up, Qt::AltModifier, CNavigatorFrame::MoveRowUp},
+    {Qt::Key_Down, Qt::AltModifier, CNavigatorFrame::MoveRowDown},
+};
+
+bool isArrowKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
 }
 
 CContentBtn::CContentBtn()
@@ -35,6 +59,8 @@ CContentBtn::CContentBtn()
     setCheckable(true);
     setAutoExclusive(true);
     setIconSize(QSize(16, 16));
+    // The frame brings the focus to a button, from Tab or the arrow keys; a press does not.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 CContentBtn::~CContentBtn() = default;
@@ -50,7 +76,15 @@ void CContentBtn::setSelected(bool on)
 {
     const bool changed = on != selected;
     selected = on;
-    setChecked(on);
+    if (on || !isChecked()) {
+        setChecked(on);
+    } else {
+        // Qt keeps the checked button of an auto-exclusive group checked; out of the group for
+        // a moment, it can be unchecked, and no other button becomes checked for it.
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(true);
+    }
     if (changed)
         CAccessibleTab::announceSelection(this);
 }
@@ -229,13 +263,14 @@ void CContentBtn::mousePressEvent(QMouseEvent *event)
     QPushButton::mousePressEvent(event);
 }
 
-// The base handler is left out on purpose: the first move releases the pressed look of a
-// button that is not selected, so that no release after it clicks.
+// The base handler is left out on purpose: a move as far as the drag distance releases the
+// pressed look of a button that is not selected, so that no release after it clicks.
 void CContentBtn::mouseMoveEvent(QMouseEvent *event)
 {
     trace(QStringLiteral("CContentBtn::mouseMoveEvent ") + labelText());
-    if (!isDragLocked() && dragArmed && event->buttons() == Qt::LeftButton
-        && (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
+    // Below the drag distance the press is still a click, as on any button.
+    const bool beyondClick = (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance();
+    if (!isDragLocked() && dragArmed && event->buttons() == Qt::LeftButton && beyondClick) {
         if (auto *frame = qobject_cast<CNavigatorFrame *>(parent())) {
             // One press, one drag: the drag loop swallows the release, and a button still
             // held after a cancelled drag must not start the next one.
@@ -247,35 +282,41 @@ void CContentBtn::mouseMoveEvent(QMouseEvent *event)
         }
     }
     event->ignore();
-    if (!isSelected())
+    if (!isSelected() && beyondClick)
         setDown(false);
 }
 
-// Home and End move the focus to the top and bottom rows as the arrow keys move it by one; Alt
-// with an arrow moves the button instead, and never moves the focus as the arrow alone would.
 void CContentBtn::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    const bool endKey = (key == Qt::Key_Home || key == Qt::Key_End) && modifiers == Qt::NoModifier;
-    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
-    const bool altArrow = arrow && (modifiers & Qt::AltModifier);
-    if (!endKey && !altArrow) {
-        QPushButton::keyPressEvent(event);
+    const RowKey *rowKey = std::find_if(std::begin(rowKeys), std::end(rowKeys), [&](const RowKey &candidate) {
+        return candidate.key == event->key() && candidate.modifiers == modifiers;
+    });
+    if (rowKey == std::end(rowKeys)) {
+        // The base would click the next button on any arrow and touch both buttons afterwards,
+        // when the host may have deleted them: the arrows the table does not name do nothing.
+        if (isArrowKey(event->key()))
+            event->ignore();
+        else
+            QPushButton::keyPressEvent(event);
         return;
     }
 
-    // A key that acts on the rows shows the focus, as Tab and the arrow keys do.
+    // A key that acts on the rows shows the focus, as Tab does.
     window()->setAttribute(Qt::WA_KeyboardFocusChange);
     auto *frame = qobject_cast<CNavigatorFrame *>(parent());
-    bool done = false;
-    // The frame tells the host of a moved button, and the host may take the pane down then.
-    if (frame && endKey)
-        done = frame->focusEndRow(this, key == Qt::Key_Home);
-    else if (frame && modifiers == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down))
-        done = frame->moveButtonOneRow(this, key == Qt::Key_Up);
-    if (!done)
+    // The frame tells the host last, and the host may take the pane down then: nothing of the
+    // button is touched afterwards.
+    if (!frame || !frame->actOnRows(this, rowKey->action))
         event->ignore();
+}
+
+// The button keeps out of the window's Tab chain, whatever the base's handling of exclusive
+// buttons gives the focused one: the frame is the button area's one stop.
+void CContentBtn::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void CContentBtn::paintEvent(QPaintEvent *event)

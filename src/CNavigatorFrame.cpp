@@ -5,10 +5,12 @@
 #include "CNavigatorFrame.h"
 
 #include <QDragEnterEvent>
+#include <QFocusEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QWidgetItem>
 
+#include "CAccessibleTab.h"
 #include "CAccessibleTabList.h"
 #include "CContentBtn.h"
 #include "CNavigatorHost.h"
@@ -54,6 +56,9 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     setFrameStyle(QFrame::StyledPanel);
     StyleProperty::set(this, NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
     setContentsMargins(0, 0, 0, 0);
+    // The button area is one stop in the window's Tab chain, as a tab bar is: the frame takes
+    // Tab and hands the focus on to a button, and no button takes it from Tab or a click.
+    setFocusPolicy(Qt::TabFocus);
     host = qobject_cast<CNavigatorHost *>(parent);
 
     frameLayout = new CFrameLayout(this, 0, -1);
@@ -176,6 +181,64 @@ void CNavigatorFrame::startDrag(CContentBtn *button)
         host->onViewOrderChanged();
 }
 
+bool CNavigatorFrame::actOnRows(CContentBtn *from, RowAction action)
+{
+    switch (action) {
+    case MoveRowUp:
+    case MoveRowDown:
+        return moveButtonOneRow(from, action == MoveRowUp);
+    default:
+        return focusRow(from, action);
+    }
+}
+
+CContentBtn *CNavigatorFrame::tabStop() const
+{
+    const QList<CContentBtn *> shown = shownButtons();
+    for (CContentBtn *button : shown) {
+        if (button->isSelected())
+            return button;
+    }
+    return shown.isEmpty() ? nullptr : shown.first();
+}
+
+// Tab from a row goes on from the frame, past all the rows, as if the area were one widget.
+bool CNavigatorFrame::focusNextPrevChild(bool next)
+{
+    QWidget *focused = window()->focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return QFrame::focusNextPrevChild(next);
+    for (QWidget *widget = next ? nextInFocusChain() : previousInFocusChain(); widget != this;
+         widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
+        if (!isAncestorOf(widget) && widget->window() == window() && (widget->focusPolicy() & Qt::TabFocus)
+            && widget->isVisible() && widget->isEnabled()) {
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Tab and Shift+Tab bring the focus on to a button, or past a frame without one, and so does
+// a window that gives the frame its first focus; nothing else does: the frame also holds the
+// focus of a button hidden by a drag.
+void CNavigatorFrame::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    const bool firstFocus = event->reason() == Qt::ActiveWindowFocusReason && !activeDrag;
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason && !firstFocus)
+        return;
+    if (CContentBtn *button = tabStop())
+        button->setFocus(event->reason());
+    else
+        QFrame::focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+}
+
+QList<CContentBtn *> CNavigatorFrame::shownButtons() const
+{
+    return frameLayout ? frameLayout->buttons(CFrameLayout::VisibleButtons) : QList<CContentBtn *>();
+}
+
 bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
 {
     const bool ignoresLock = PlantedFault::planted == PlantedFault::AltArrowIgnoresDragLock && button && host
@@ -190,6 +253,9 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
     for (int i = from + step; QLayoutItem *item = frameLayout->itemAt(i); i += step) {
         if (item->widget() && item->widget()->isVisible()) {
             moveButtonIntoRow(frameLayout->itemAt(from), item);
+            // Qt's AT-SPI bridge passes no reorder event on: a screen reader hears of the move
+            // from the focus, still on the moved tab, announced again.
+            CAccessibleTab::announceFocus(button);
             // The host may take the pane down from its slot for the new order.
             if (host && PlantedFault::planted != PlantedFault::AltArrowSignalsNothing)
                 host->onViewOrderChanged();
@@ -199,19 +265,35 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
     return false;
 }
 
-bool CNavigatorFrame::focusEndRow(CContentBtn *from, bool top)
+bool CNavigatorFrame::focusRow(CContentBtn *from, RowAction action)
 {
-    const QList<CContentBtn *> shown = frameLayout ? frameLayout->buttons(CFrameLayout::VisibleButtons)
-                                                   : QList<CContentBtn *>();
-    if (shown.isEmpty())
+    const QList<CContentBtn *> shown = shownButtons();
+    const int index = int(shown.indexOf(from));
+    int target = -1;
+    switch (action) {
+    case FocusPreviousRow:
+        target = index - 1;
+        break;
+    case FocusNextRow:
+        target = index == -1 ? -1 : index + 1;
+        break;
+    case FocusTopRow:
+        target = 0;
+        break;
+    case FocusBottomRow:
+        target = int(shown.size()) - 1;
+        break;
+    default:
+        break;
+    }
+    if (target < 0 || target >= shown.size() || shown.at(target) == from)
         return false;
-    CContentBtn *to = top ? shown.first() : shown.last();
-    if (to == from)
-        return false;
+    CContentBtn *to = shown.at(target);
     // As the arrow keys do in an exclusive group: the view follows the focus when the button
-    // left was the selected one.
-    const bool viewFollows = from->isChecked() && !(PlantedFault::planted == PlantedFault::EndLeavesTheView && !top);
-    to->setFocus(top ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    // left was the checked one. The click comes last: its receivers may delete both buttons.
+    const bool viewFollows = from->isChecked()
+                             && !(PlantedFault::planted == PlantedFault::EndLeavesTheView && action == FocusBottomRow);
+    to->setFocus(target < index ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     if (viewFollows)
         to->click();
     return true;

@@ -46,14 +46,19 @@ public:
     // The ids of the view buttons, top first.
     QList<QUuid> viewOrder() const;
     void startDrag(CContentBtn *button);
-    // Moves the button to the neighbouring row above or below, with the outcome of a reorder
-    // drag that ends there, and reports the new order. False, with nothing moved, where the
-    // button could not be dragged or has no neighbour in that direction.
-    bool moveButtonOneRow(CContentBtn *button, bool up);
-    // Moves the focus from a button to the top or bottom row; false when it is there already.
-    bool focusEndRow(CContentBtn *from, bool top);
+
+    // What the keyboard does to the rows from the focused button.
+    enum RowAction { FocusPreviousRow, FocusNextRow, FocusTopRow, FocusBottomRow, MoveRowUp, MoveRowDown };
+    // Acts on the rows from the focused button; false, with nothing changed, where the action
+    // has no row to go to. The host hears of the outcome last, and may take the pane down then.
+    bool actOnRows(CContentBtn *from, RowAction action);
+    // The button that Tab brings the focus to: the selected view's, or the top row's when no
+    // shown button is selected.
+    CContentBtn *tabStop() const;
 
 protected:
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -61,6 +66,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    bool moveButtonOneRow(CContentBtn *button, bool up);
+    bool focusRow(CContentBtn *from, RowAction action);
+    // The view buttons shown, top first.
+    QList<CContentBtn *> shownButtons() const;
     QRect confinementRect() const;
     bool canDrag(const CContentBtn *button) const;
     void runDrag(CContentBtn *button);

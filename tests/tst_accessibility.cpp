@@ -106,6 +106,12 @@ private slots:
     void tabsComeInTheOrderShown();
     void selectionIsAnnounced_data();
     void selectionIsAnnounced();
+    void viewWithoutAButtonLeavesNoTabChecked_data();
+    void viewWithoutAButtonLeavesNoTabChecked();
+    void tabListIsNamedAsTheHostNamedThePane_data();
+    void tabListIsNamedAsTheHostNamedThePane();
+    void keyboardMoveIsHeardOnTheMovedTab_data();
+    void keyboardMoveIsHeardOnTheMovedTab();
 
 private:
     SettingsSandbox sandbox;
@@ -421,6 +427,105 @@ void tst_Accessibility::selectionIsAnnounced()
     QCOMPARE(focusEvents.count(), focused ? 1 : 0);
     if (focused)
         QCOMPARE(focusEvents.first().object, pane.button(QStringLiteral("C")));
+}
+
+void tst_Accessibility::viewWithoutAButtonLeavesNoTabChecked_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QUuid>("chosen");
+
+    const QUuid withoutButton(QStringLiteral("{0e000000-0000-4000-8000-00000000000e}"));
+    QTest::newRow("top-row-then-a-view-without-button") << "A" << withoutButton;
+    QTest::newRow("bottom-row-then-a-view-without-button") << "D" << withoutButton;
+    QTest::newRow("a-row-then-the-null-view") << "C" << QUuid();
+}
+
+// Qt keeps the checked button of an auto-exclusive group: the host's choice must undo it.
+void tst_Accessibility::viewWithoutAButtonLeavesNoTabChecked()
+{
+    QFETCH(QString, before);
+    QFETCH(QUuid, chosen);
+
+    Pane pane;
+    QVERIFY(pane.show());
+    pane.navigator->onViewSelected(viewId(before), QStringList(), 0);
+    QVERIFY(pane.button(before)->isChecked());
+
+    pane.navigator->onViewSelected(chosen, QStringList(), 0);
+
+    for (const QString &label : rows("A B C D")) {
+        QVERIFY2(!pane.button(label)->isChecked(), qPrintable(label));
+        const QAccessible::State state = pane.tab(label)->state();
+        QVERIFY2(!state.checked && !state.selected, qPrintable(label));
+    }
+    // The group still works for the next view.
+    pane.navigator->onViewSelected(viewId(QStringLiteral("B")), QStringList(), 0);
+    QVERIFY(pane.button(QStringLiteral("B"))->isChecked());
+    QVERIFY(pane.tab(QStringLiteral("B"))->state().selected);
+}
+
+void tst_Accessibility::tabListIsNamedAsTheHostNamedThePane_data()
+{
+    QTest::addColumn<QString>("hostName");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("named-by-the-pane") << QString() << "Views";
+    QTest::newRow("named-by-the-host") << "Phone views" << "Phone views";
+}
+
+void tst_Accessibility::tabListIsNamedAsTheHostNamedThePane()
+{
+    QFETCH(QString, hostName);
+
+    Pane pane;
+    pane.navigator->getPluginWidget()->setAccessibleName(hostName);
+    QVERIFY(pane.show());
+
+    QTEST(pane.tabList()->text(QAccessible::Name), "name");
+}
+
+void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab_data()
+{
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("down") << "B" << false << rows("A C B D");
+    QTest::newRow("up") << "C" << true << rows("A C B D");
+    QTest::newRow("up-from-the-top-row") << "A" << true << rows("A B C D");
+}
+
+// Qt's AT-SPI bridge passes no reorder event on: the focus, announced again on the moved tab
+// after the reorder, is what a screen reader hears.
+void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab()
+{
+    QFETCH(QString, moved);
+    QFETCH(bool, up);
+    QFETCH(QStringList, order);
+
+    Pane pane;
+    QVERIFY(pane.show());
+    pane.button(moved)->setFocus(Qt::TabFocusReason);
+    events->clear();
+
+    QTest::keyClick(pane.window->windowHandle(), up ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
+
+    QCOMPARE(pane.tabNames(), order);
+    QList<QAccessible::Event> types;
+    QList<QObject *> focused;
+    for (const AccessibilityEvents::Event &event : events->all()) {
+        if (event.type == QAccessible::ObjectReorder || event.type == QAccessible::Focus)
+            types.append(event.type);
+        if (event.type == QAccessible::Focus)
+            focused.append(event.object);
+    }
+    if (order == rows("A B C D")) {
+        QVERIFY(types.isEmpty());
+        return;
+    }
+    QCOMPARE(types, (QList<QAccessible::Event>{QAccessible::ObjectReorder, QAccessible::Focus}));
+    QCOMPARE(focused, QList<QObject *>{pane.button(moved)});
+    QCOMPARE(pane.tabList()->indexOfChild(pane.tab(moved)), int(order.indexOf(moved)));
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -263,39 +263,58 @@ void tst_ButtonDrag::dragLockedButtonNeitherDragsNorClicks()
 void tst_ButtonDrag::clickAfterPressAndMove_data()
 {
     QTest::addColumn<bool>("selected");
-    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<bool>("locked");
+    // How far the one move goes from the press, across; Qt delivers no move of distance 0.
+    QTest::addColumn<int>("distance");
     QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("drags");
 
-    // Moves shorter than the drag distance: no drag, only the pressed look is at stake.
-    QTest::newRow("not-selected-still") << false << QList<QPoint>{} << 1;
-    QTest::newRow("not-selected-moved") << false << QList<QPoint>{{11, 5}} << 0;
-    QTest::newRow("selected-still") << true << QList<QPoint>{} << 1;
-    QTest::newRow("selected-moved") << true << QList<QPoint>{{11, 5}, {12, 6}} << 1;
+    // The drag distance is 4: below it a press is a click on any button, from it a drag.
+    for (const bool selected : {false, true}) {
+        const char *state = selected ? "selected" : "not-selected";
+        for (const int distance : {0, 1, 3})
+            QTest::addRow("%s-moved-%d", state, distance) << selected << false << distance << 1 << 0;
+        QTest::addRow("%s-moved-4", state) << selected << false << 4 << 0 << 1;
+        // A button that never drags is still no click when moved that far, unless selected.
+        QTest::addRow("%s-locked-moved-3", state) << selected << true << 3 << 1 << 0;
+        QTest::addRow("%s-locked-moved-4", state) << selected << true << 4 << int(selected) << 0;
+    }
 }
 
 void tst_ButtonDrag::clickAfterPressAndMove()
 {
     QFETCH(bool, selected);
-    QFETCH(QList<QPoint>, moves);
+    QFETCH(bool, locked);
+    QFETCH(int, distance);
+    QFETCH(int, clicks);
 
     ViewColumn column;
     QVERIFY(column.show());
     CContentBtn *button = column.button(QStringLiteral("B"));
     button->setSelected(selected);
+    button->setDragLocked(locked);
     QSignalSpy chosen(button, &CContentBtn::viewChosen);
+    TraceCapture traces;
 
+    const QPoint end = pressPoint + QPoint(distance, 0);
     bool downBeforeRelease = false;
     RealInput input;
     input.press(button, pressPoint);
-    for (const QPoint &move : moves)
-        input.move(button, move);
-    input.then([&] { downBeforeRelease = button->isDown(); })
-        .release(button, moves.isEmpty() ? pressPoint : moves.last());
+    if (distance > 0)
+        input.move(button, end);
+    input.then([&] { downBeforeRelease = button->isDown(); }).release(button, end);
     input.start();
     QTRY_VERIFY(input.isFinished());
 
-    QCOMPARE(downBeforeRelease, moves.isEmpty() || selected);
-    QTEST(int(chosen.count()), "clicks");
+    QTEST(int(traces.lines().count(started)), "drags");
+    QCOMPARE(int(chosen.count()), clicks);
+    if (clicks == 1)
+        QVERIFY(downBeforeRelease);
+    // The press and the move are traced as they always were.
+    QStringList inputLines{QStringLiteral("CContentBtn::mousePressEvent B")};
+    if (distance > 0)
+        inputLines.append(QStringLiteral("CContentBtn::mouseMoveEvent B"));
+    QCOMPARE(traces.lines().mid(0, int(inputLines.size())), inputLines);
 }
 
 void tst_ButtonDrag::onePressStartsOneDrag_data()

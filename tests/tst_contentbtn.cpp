@@ -44,7 +44,7 @@ private slots:
     void clickingTheCheckedButtonKeepsItChecked();
     void buttonDoesNotConnectItsOwnClick();
     void setSelectedChecksExclusively();
-    void setSelectedFalseLeavesTheCheckedButtonChecked();
+    void setSelectedFalseUnchecksTheCheckedButton();
     void paintsThroughTheHintedStyle_data();
     void paintsThroughTheHintedStyle();
     void paintHandsTheButtonStateToTheStyle();
@@ -340,7 +340,7 @@ void tst_ContentBtn::setSelectedChecksExclusively()
     QVERIFY(first->isSelected());
 }
 
-void tst_ContentBtn::setSelectedFalseLeavesTheCheckedButtonChecked()
+void tst_ContentBtn::setSelectedFalseUnchecksTheCheckedButton()
 {
     QWidget parent;
     auto *first = new CContentBtn;
@@ -352,7 +352,12 @@ void tst_ContentBtn::setSelectedFalseLeavesTheCheckedButtonChecked()
     second->setSelected(false);
 
     QVERIFY(!second->isSelected());
-    QVERIFY(second->isChecked());
+    QVERIFY(!second->isChecked());
+    QVERIFY(!first->isChecked());
+    // Still one group: checking one button unchecks the other.
+    QVERIFY(second->autoExclusive());
+    first->setSelected(true);
+    second->setSelected(true);
     QVERIFY(!first->isChecked());
 }
 

@@ -72,6 +72,8 @@ private slots:
 
     void reactionWhileThePaneEmits_data();
     void reactionWhileThePaneEmits();
+    void reactionToAKeyOnTheSelectedRow_data();
+    void reactionToAKeyOnTheSelectedRow();
     void windowDestroyedBeforeUninitialize();
     void pluginDeletedAfterItsWindowIsGone();
     void initializeAgainAfterTheWindowIsGone();
@@ -234,6 +236,102 @@ void tst_HostileHost::reactionWhileThePaneEmits()
 
     if (object)
         QCOMPARE(pane.viewNavigation->getViewOrder(), order);
+    QCOMPARE(window->findChildren<QPushButton *>().size(), order.size());
+}
+
+// What the host does from its slot for the view a key chose, or for the order a key made.
+enum class KeyReaction { Nothing, RemoveTheChosenView, RemoveTheViewLeft, Uninitialize, DeleteThePlugin };
+Q_DECLARE_METATYPE(KeyReaction)
+
+void tst_HostileHost::reactionToAKeyOnTheSelectedRow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<KeyReaction>("reaction");
+    // The views left once the reaction is over, top first; the pane is gone when none is.
+    QTest::addColumn<QStringList>("order");
+
+    // From the selected B of A B C D: the view chosen, and the view left, which for a move is
+    // the one passed.
+    struct KeyCase
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList chosenRemoved;
+        QStringList leftRemoved;
+        QStringList untouched;
+    };
+    const QList<KeyCase> keys{
+        {"down", Qt::Key_Down, Qt::NoModifier, {"A", "B", "D"}, {"A", "C", "D"}, {"A", "B", "C", "D"}},
+        {"up", Qt::Key_Up, Qt::NoModifier, {"B", "C", "D"}, {"A", "C", "D"}, {"A", "B", "C", "D"}},
+        {"home", Qt::Key_Home, Qt::NoModifier, {"B", "C", "D"}, {"A", "C", "D"}, {"A", "B", "C", "D"}},
+        {"end", Qt::Key_End, Qt::NoModifier, {"A", "B", "C"}, {"A", "C", "D"}, {"A", "B", "C", "D"}},
+        {"alt-down", Qt::Key_Down, Qt::AltModifier, {"A", "C", "D"}, {"A", "B", "D"}, {"A", "C", "B", "D"}},
+    };
+    const QStringList none;
+    for (const KeyCase &key : keys) {
+        const auto row = [&](const char *reaction) -> QTestData & {
+            return QTest::addRow("%s, %s", key.name, reaction) << int(key.key) << int(key.modifiers);
+        };
+        row("nothing") << KeyReaction::Nothing << key.untouched;
+        row("remove the chosen view") << KeyReaction::RemoveTheChosenView << key.chosenRemoved;
+        row("remove the view left") << KeyReaction::RemoveTheViewLeft << key.leftRemoved;
+        row("uninitialize") << KeyReaction::Uninitialize << none;
+        row("delete the plug-in object") << KeyReaction::DeleteThePlugin << none;
+    }
+}
+
+// The key goes to the focused button, which the host's reaction may delete while its key
+// handler still runs.
+void tst_HostileHost::reactionToAKeyOnTheSelectedRow()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(KeyReaction, reaction);
+    QFETCH(QStringList, order);
+
+    const QHash<QString, QUuid> ids{{"A", viewA}, {"B", viewB}, {"C", viewC}, {"D", viewD}};
+    pane.viewNavigation->addView(viewD, QStringLiteral("D"), QString(), QIcon(), false, {});
+    QMetaObject::invokeMethod(object, "onViewSelected", Q_ARG(QUuid, viewB), Q_ARG(QStringList, QStringList()),
+                              Q_ARG(qint32, 0));
+    const bool move = modifiers & Qt::AltModifier;
+    if (move)
+        connect(object, SIGNAL(viewOrderChanged(QList<QUuid>)), &host, SLOT(onViewOrderChanged(QList<QUuid>)));
+    else
+        connect(object, SIGNAL(viewSelected(QUuid,QStringList,qint32)), &host, SLOT(onViewSelected(QUuid,QStringList,qint32)));
+    host.reaction = [&](QUuid chosen) {
+        switch (reaction) {
+        case KeyReaction::Nothing:
+            break;
+        case KeyReaction::RemoveTheChosenView:
+            pane.viewNavigation->removeView(move ? viewB : chosen);
+            break;
+        case KeyReaction::RemoveTheViewLeft:
+            pane.viewNavigation->removeView(move ? viewC : viewB);
+            break;
+        case KeyReaction::Uninitialize:
+            pane.initialization->uninitialize();
+            break;
+        case KeyReaction::DeleteThePlugin:
+            pane.initialization->uninitialize();
+            plugin.deleteObject();
+            break;
+        }
+    };
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    buttonLabelled(window, QStringLiteral("B"))->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(host.calls, 1);
+    QTest::qWait(0);
+    QList<QUuid> orderIds;
+    for (const QString &label : order)
+        orderIds.append(ids.value(label));
+    if (object)
+        QCOMPARE(pane.viewNavigation->getViewOrder(), orderIds);
     QCOMPARE(window->findChildren<QPushButton *>().size(), order.size());
 }
 

@@ -7,9 +7,11 @@
 // and the focus where it was once a reorder drag is over.
 #include <QLineEdit>
 #include <QSettings>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "CContentBtn.h"
+#include "CNavigator.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
 #include "RealInput.h"
@@ -74,6 +76,66 @@ public:
     QLineEdit *const field;
 };
 
+// A window as a host builds one: a field, the pane, another field, in that order; the views come
+// once the window is shown, so that their buttons join its Tab chain last.
+class WindowWithPane
+{
+public:
+    WindowWithPane()
+        : before(new QLineEdit(&window))
+    {
+        navigator.initialize(0, 0, 0);
+        auto *column = new QVBoxLayout(&window);
+        column->addWidget(before);
+        column->addWidget(navigator.getPluginWidget());
+        after = new QLineEdit(&window);
+        column->addWidget(after);
+        window.setGeometry(40, 40, 200, 400);
+    }
+    WindowWithPane(const WindowWithPane &) = delete;
+    WindowWithPane &operator=(const WindowWithPane &) = delete;
+    ~WindowWithPane() { navigator.uninitialize(); }
+
+    bool show(const QStringList &labels = rows("A B C D"))
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        for (const QString &label : labels)
+            navigator.addView(viewId(label), label, QString(), QIcon(), false, {});
+        // The rows are laid out once the posted layout request has come.
+        const FrameRows shown(frame());
+        return labels.isEmpty() || QTest::qWaitFor([&] {
+            return shown.center(labels.first()).y() < shown.center(labels.last()).y();
+        });
+    }
+
+    CNavigatorFrame *frame() { return navigator.getPluginWidget()->findChild<CNavigatorFrame *>(); }
+
+    // "before", "after", a button's label, or empty.
+    QString focused() const
+    {
+        QWidget *widget = QApplication::focusWidget();
+        if (auto *button = qobject_cast<CContentBtn *>(widget))
+            return button->labelText();
+        return widget == before ? QStringLiteral("before") : widget == after ? QStringLiteral("after") : QString();
+    }
+
+    void focus(const QString &where)
+    {
+        if (where == QLatin1String("before") || where == QLatin1String("after"))
+            (where == QLatin1String("before") ? before : after)->setFocus(Qt::OtherFocusReason);
+        else
+            FrameRows(frame()).button(where)->setFocus(Qt::OtherFocusReason);
+    }
+
+    QWidget window;
+    CNavigator navigator;
+    QLineEdit *const before;
+    QLineEdit *after = nullptr;
+};
+
 // A reorder drag of the button with label dragged that ends over the row that target shows.
 void drag(ColumnWithField &column, const QString &dragged, const QString &target, bool drop = true)
 {
@@ -105,6 +167,12 @@ private slots:
     void altArrowIsRefused();
     void focusIsBackAfterTheDrag_data();
     void focusIsBackAfterTheDrag();
+    void buttonAreaIsOneTabStop_data();
+    void buttonAreaIsOneTabStop();
+    void tabPassesAPaneWithoutViews_data();
+    void tabPassesAPaneWithoutViews();
+    void mouseLeavesTheFocusWhereItIs_data();
+    void mouseLeavesTheFocusWhereItIs();
 
 private:
     QTemporaryDir settingsFolder;
@@ -290,11 +358,11 @@ void tst_Keyboard::focusIsBackAfterTheDrag()
 
     ColumnWithField column;
     QVERIFY(column.showActive());
-    CContentBtn *button = column.button(QStringLiteral("B"));
-    // A press gives a button the focus; one that takes none leaves it in the field.
-    if (!buttonTakesFocus)
-        button->setFocusPolicy(Qt::NoFocus);
-    column.field->setFocus(Qt::OtherFocusReason);
+    // A press moves no focus: the button has it from the keyboard, or the field keeps it.
+    if (buttonTakesFocus)
+        column.button(QStringLiteral("B"))->setFocus(Qt::TabFocusReason);
+    else
+        column.field->setFocus(Qt::OtherFocusReason);
     QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
 
     drag(column, QStringLiteral("B"), QStringLiteral("D"), drop);
@@ -311,6 +379,116 @@ void tst_Keyboard::focusIsBackAfterTheDrag()
         column.press(Qt::Key_Up);
         QCOMPARE(column.focused(), drop ? QStringLiteral("D") : QStringLiteral("A"));
     }
+}
+
+void tst_Keyboard::buttonAreaIsOneTabStop_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<QString>("to");
+
+    const QStringList made = rows("A B C D");
+    const QString none;
+    QTest::newRow("tab-into-the-selected") << "C" << made << "before" << false << "C";
+    QTest::newRow("backtab-into-the-selected") << "C" << made << "after" << true << "C";
+    QTest::newRow("tab-into-the-top-row-when-none-is-selected") << none << made << "before" << false << "A";
+    QTest::newRow("backtab-into-the-top-row-when-none-is-selected") << none << made << "after" << true << "A";
+    QTest::newRow("tab-into-the-top-row-as-shown") << none << rows("D C B A") << "before" << false << "D";
+    // The host chose a view that has no button.
+    QTest::newRow("tab-into-the-top-row-for-a-view-without-button") << "X" << made << "before" << false << "A";
+    QTest::newRow("tab-out-of-the-selected") << "C" << made << "C" << false << "after";
+    QTest::newRow("backtab-out-of-the-selected") << "C" << made << "C" << true << "before";
+    // The arrows move the focus without choosing from a row that is not selected.
+    QTest::newRow("tab-out-of-another-row") << "C" << made << "A" << false << "after";
+    QTest::newRow("backtab-out-of-another-row") << "C" << made << "D" << true << "before";
+    QTest::newRow("tab-out-of-the-bottom-row") << none << made << "D" << false << "after";
+    QTest::newRow("backtab-out-of-the-top-row") << none << made << "A" << true << "before";
+}
+
+void tst_Keyboard::buttonAreaIsOneTabStop()
+{
+    QFETCH(QString, selected);
+    QFETCH(QStringList, order);
+    QFETCH(QString, from);
+    QFETCH(bool, backward);
+
+    WindowWithPane pane;
+    QVERIFY(pane.show());
+    pane.navigator.reOrderViews(viewIds(order));
+    if (!selected.isEmpty())
+        pane.navigator.onViewSelected(viewId(selected), QStringList(), 0);
+    pane.focus(from);
+    QCOMPARE(pane.focused(), from);
+
+    QTest::keyClick(pane.window.windowHandle(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backward ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QTEST(pane.focused(), "to");
+}
+
+void tst_Keyboard::tabPassesAPaneWithoutViews_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("tab") << "before" << false << "after";
+    QTest::newRow("backtab") << "after" << true << "before";
+}
+
+void tst_Keyboard::tabPassesAPaneWithoutViews()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, backward);
+
+    WindowWithPane pane;
+    QVERIFY(pane.show({}));
+    pane.focus(from);
+
+    QTest::keyClick(pane.window.windowHandle(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backward ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QTEST(pane.focused(), "to");
+}
+
+void tst_Keyboard::mouseLeavesTheFocusWhereItIs_data()
+{
+    QTest::addColumn<bool>("drag");
+
+    QTest::newRow("click") << false;
+    QTest::newRow("drag") << true;
+}
+
+// Neither a click nor a drag of a row that is not selected takes the focus into the pane, nor
+// makes that row the one Tab comes to.
+void tst_Keyboard::mouseLeavesTheFocusWhereItIs()
+{
+    QFETCH(bool, drag);
+
+    WindowWithPane pane;
+    QVERIFY(pane.show());
+    pane.navigator.onViewSelected(viewId(QStringLiteral("A")), QStringList(), 0);
+    pane.focus(QStringLiteral("before"));
+    CNavigatorFrame *frame = pane.frame();
+    const QPoint start = FrameRows(frame).center(QStringLiteral("C"));
+    const QPoint end = drag ? FrameRows(frame).center(QStringLiteral("D")) : start;
+    RealInput input;
+    input.press(frame, start);
+    if (drag)
+        input.move(frame, start + QPoint(0, QApplication::startDragDistance())).move(frame, end);
+    input.release(frame, end);
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+    QCOMPARE(FrameRows(frame).order(), drag ? rows("A B D C") : rows("A B C D"));
+
+    // The minimal platform activates the window of the drag's pixmap, and leaves it so.
+    pane.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pane.window));
+    QCOMPARE(pane.focused(), QStringLiteral("before"));
+    QTest::keyClick(pane.window.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(pane.focused(), QStringLiteral("A"));
 }
 
 QTEST_MAIN(tst_Keyboard)

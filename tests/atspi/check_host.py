@@ -8,7 +8,9 @@ check_host.py <host executable>, run in a D-Bus session of its own on an X serve
 accessibility bus and its registry, then the host, finds the host on the bus, reads the pane's
 tabs (roles, names, order, selection), invokes a tab's default action and checks that the host
 switched to that tab's view, and reads the unread count in the Messages tab's description until
-opening Messages clears it. Exits 0 when every check holds, 1 otherwise.
+opening Messages clears it; then, from the keyboard, Tabs into the pane, which lands on the tab
+opened last, moves it one row down with Alt+Down and checks that an event naming it followed.
+Exits 0 when every check holds, 1 otherwise.
 """
 
 import ctypes
@@ -21,10 +23,16 @@ import time
 from gi.repository import Gio, GLib
 
 APPLICATION = "NavigationPaneHost"
+WINDOW_TITLE = "Phone manager"
 TABS = ["Messages", "Contacts", "Calendar", "Photos", "Phone"]
 CHOSEN = "Calendar"
 MESSAGES_TIP = "Read and write text messages"
+# Opened last, so the selected tab when the keyboard takes over, and the one it moves down.
+MOVED = "Messages"
+MOVED_DOWN = ["Contacts", "Messages", "Calendar", "Photos", "Phone"]
 PATIENCE = 30.0
+# How many Tab presses may pass before the focus reaches the pane.
+TAB_STOPS = 20
 
 
 class CheckFailed(Exception):
@@ -58,34 +66,78 @@ def has_owner(connection, name):
     return reply.unpack()[0]
 
 
-def publish_on_the_x_server(address):
-    """Puts the accessibility bus address on the X root window, where Qt 5 reads it.
+class XServer:
+    """The X server the host runs on, through Xlib. The connection stays open until the script
+    ends: an X server that loses its last client resets, and what was set on it goes."""
 
-    The launcher no longer does. Without it Qt 5 asks the session bus for the address, and its
-    bridge may register the application before it has connected to that bus, and never again.
-    The connection stays open until the script ends: an X server that loses its last client
-    resets, and the property goes with it.
-    """
-    xlib = ctypes.CDLL("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
-                                     ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
-    xlib.XFlush.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(None)
-    check(display, "cannot open the X display")
-    string_type, replace = 31, 0
-    value = address.encode()
-    xlib.XChangeProperty(display, xlib.XDefaultRootWindow(display), xlib.XInternAtom(display, b"AT_SPI_BUS", 0),
-                         string_type, 8, replace, value, len(value))
-    xlib.XFlush(display)
+    def __init__(self):
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        xlib.XInternAtom.restype = ctypes.c_ulong
+        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                         ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+        xlib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                    ctypes.POINTER(ctypes.c_ulong),
+                                    ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)), ctypes.POINTER(ctypes.c_uint)]
+        xlib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+        xlib.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        xlib.XStringToKeysym.restype = ctypes.c_ulong
+        xlib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
+        xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XFlush.argtypes = [ctypes.c_void_p]
+        self.xlib = xlib
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = xlib.XOpenDisplay(None)
+        check(self.display, "cannot open the X display")
+        self.root = xlib.XDefaultRootWindow(self.display)
+
+    def publish_accessibility_bus(self, address):
+        """Puts the accessibility bus address on the root window, where Qt 5 reads it.
+
+        The launcher no longer does. Without it Qt 5 asks the session bus for the address, and
+        its bridge may register the application before it has connected to that bus, and never
+        again.
+        """
+        string_type, replace = 31, 0
+        value = address.encode()
+        self.xlib.XChangeProperty(self.display, self.root, self.xlib.XInternAtom(self.display, b"AT_SPI_BUS", 0),
+                                  string_type, 8, replace, value, len(value))
+        self.xlib.XFlush(self.display)
+
+    def focus_window(self, title):
+        """Gives the keyboard to the top-level window with this title, as a window manager would;
+        there is none on the test's X server. False while there is no such window."""
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        self.xlib.XQueryTree(self.display, self.root, ctypes.byref(root), ctypes.byref(parent),
+                             ctypes.byref(children), ctypes.byref(count))
+        for index in range(count.value):
+            name = ctypes.c_char_p()
+            if self.xlib.XFetchName(self.display, children[index], ctypes.byref(name)) and name.value == title.encode():
+                revert_to_parent, current_time = 2, 0
+                self.xlib.XSetInputFocus(self.display, children[index], revert_to_parent, current_time)
+                self.xlib.XFlush(self.display)
+                return True
+        return False
+
+    def send_key(self, key_name, down):
+        """Sends a key event through XTest; the events of one connection come in order, where
+        the registry's synthesized keys may not."""
+        keycode = self.xlib.XKeysymToKeycode(self.display, self.xlib.XStringToKeysym(key_name.encode()))
+        current_time = 0
+        self.xtest.XTestFakeKeyEvent(self.display, keycode, down, current_time)
+
+    def flush(self):
+        self.xlib.XFlush(self.display)
 
 
-def start_accessibility_bus(processes):
+def start_accessibility_bus(processes, x_server):
     """Starts the accessibility bus and its registry, and waits until both answer."""
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"]))
@@ -95,7 +147,7 @@ def start_accessibility_bus(processes):
     bus = Gio.DBusConnection.new_for_address_sync(
         address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
         None, None)
-    publish_on_the_x_server(address)
+    x_server.publish_accessibility_bus(address)
     processes.append(subprocess.Popen(["/usr/libexec/at-spi2-registryd"]))
     wait_for("the registry", lambda: has_owner(bus, "org.a11y.atspi.Registry"))
 
@@ -121,7 +173,68 @@ def names_and_tops(pyatspi, tab_list):
     return tabs, [tab.name for tab in tabs], tops
 
 
-def run_checks(pyatspi, host):
+def press(x_server, key_name, modifier=None):
+    """Presses and releases a key as XTest input, with a modifier held."""
+    keys = [modifier, key_name] if modifier else [key_name]
+    for key in keys:
+        x_server.send_key(key, True)
+    for key in reversed(keys):
+        x_server.send_key(key, False)
+    x_server.flush()
+
+
+def focused_tab(pyatspi, tab_list):
+    for index in range(tab_list.childCount):
+        tab = tab_list.getChildAtIndex(index)
+        if tab.getState().contains(pyatspi.STATE_FOCUSED):
+            return tab
+    return None
+
+
+def give_the_host_the_keyboard(pyatspi, application, x_server):
+    wait_for("the host's window", lambda: x_server.focus_window(WINDOW_TITLE))
+    wait_for("the host's window to be active", lambda: any(
+        application.getChildAtIndex(index).getState().contains(pyatspi.STATE_ACTIVE)
+        for index in range(application.childCount)))
+
+
+def tab_into_the_pane(pyatspi, x_server, tab_list, focus_events):
+    """Presses Tab until a tab of the pane has the focus, and answers that tab. The host has
+    handled the whole key press by the time it answers a question about a state."""
+    for _ in range(TAB_STOPS):
+        before = len(focus_events)
+        press(x_server, "Tab")
+        wait_for("the focus to move on Tab", lambda: any(focused for _, focused in focus_events[before:]))
+        tab = focused_tab(pyatspi, tab_list)
+        if tab:
+            return tab
+    raise CheckFailed("Tab never reached the pane")
+
+
+def listen_for_focus(pyatspi):
+    """Records (name, focused) of every focus change, as it comes."""
+    heard = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: heard.append((event.source.name, bool(event.detail1))), "object:state-changed:focused")
+    return heard
+
+
+def check_keyboard_move(pyatspi, application, tab_list, x_server):
+    focus_events = listen_for_focus(pyatspi)
+    give_the_host_the_keyboard(pyatspi, application, x_server)
+    tab = tab_into_the_pane(pyatspi, x_server, tab_list, focus_events)
+    check(tab.name == MOVED, "Tab reached %s, not the selected %s" % (tab.name, MOVED))
+
+    before = len(focus_events)
+    press(x_server, "Down", modifier="Alt_L")
+    try:
+        wait_for("Alt+Down to move " + MOVED, lambda: names_and_tops(pyatspi, tab_list)[1] == MOVED_DOWN)
+        wait_for("an event naming the moved " + MOVED, lambda: (MOVED, True) in focus_events[before:])
+    except CheckFailed as failure:
+        raise CheckFailed("%s; the focus changes since Tab: %s" % (failure, focus_events[before:]))
+
+
+def run_checks(pyatspi, host, x_server):
     application = find_application(pyatspi)
     tab_list = descendant(pyatspi, application, "the pane's tab list",
                           lambda node: node.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
@@ -163,19 +276,23 @@ def run_checks(pyatspi, host):
     wait_for("the event of Messages' new description", lambda: "Messages" in described)
     check(host.poll() is None, "the host exited with %s" % host.returncode)
 
+    check_keyboard_move(pyatspi, application, tab_list, x_server)
+    check(host.poll() is None, "the host exited with %s" % host.returncode)
+
 
 def main():
     processes = []
     with tempfile.TemporaryDirectory() as folder, open(os.path.join(folder, "host.log"), "w+") as output:
         try:
-            start_accessibility_bus(processes)
+            x_server = XServer()
+            start_accessibility_bus(processes, x_server)
             # pyatspi connects to the accessibility bus as it is imported.
             import pyatspi
             environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             host = subprocess.Popen([sys.argv[1], "--settings-dir", folder], env=environment,
                                     stdout=output, stderr=subprocess.STDOUT)
             processes.append(host)
-            run_checks(pyatspi, host)
+            run_checks(pyatspi, host, x_server)
         except CheckFailed as failure:
             output.seek(0)
             print("FAIL: %s\n--- host output ---\n%s" % (failure, output.read()[-4000:]))
@@ -184,8 +301,8 @@ def main():
             for process in reversed(processes):
                 process.terminate()
                 process.wait()
-    print("PASS: the tabs read %s; invoking %s switched the host's view; Messages' unread count came and went"
-          % (", ".join(TABS), CHOSEN))
+    print("PASS: the tabs read %s; invoking %s switched the host's view; Messages' unread count came and went; "
+          "Tab reached Messages, and Alt+Down moved it with an event naming it" % (", ".join(TABS), CHOSEN))
     return 0
 
 

@@ -31,6 +31,8 @@ public:
     AccessibilityEvents &operator=(const AccessibilityEvents &) = delete;
 
     QList<Event> ofType(QAccessible::Event type) const;
+    // Every event recorded, in the order Qt sent them.
+    QList<Event> all() const { return events; }
     void clear() { events.clear(); }
 
 private:

@@ -332,9 +332,9 @@ const HostCallDriver::OperationEntry &HostCallDriver::entryFor(Operation operati
         {HostCallChooser::ArmReaction, [](D &d) { d.armReaction(); }, nullptr, nullptr},
         {HostCallChooser::Click, [](D &d) { d.click(); },
          [](D &d) {
+             // A click moves no keyboard focus.
              if (d.call.number)
                  d.model.click(d.call.number);
-             d.focusedSerial = d.call.number;
              d.applyUserInput();
          },
          nullptr},

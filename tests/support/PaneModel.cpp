@@ -155,9 +155,8 @@ QList<QUuid> PaneModel::viewOrder() const
 }
 
 // The buttons' check states form one auto-exclusive group: checking a button unchecks the
-// one checked before, and the checked button of a group cannot be unchecked by itself. So the
-// last button carrying the id ends up checked, and an id no button carries changes nothing;
-// but a button alone in the pane forms no group, and unchecking it works.
+// one checked before. So the last button carrying the id ends up checked, and after an id no
+// button carries none is.
 void PaneModel::viewSelected(const QUuid &id)
 {
     if (hasContainer()) {
@@ -169,11 +168,10 @@ void PaneModel::viewSelected(const QUuid &id)
             allControls[current].shown = true;
     }
     if (hasPane()) {
+        checkedSerial = 0;
         for (int serial : std::as_const(registry)) {
             if (buttons.value(serial).id == id)
                 checkedSerial = serial;
-            else if (serial == checkedSerial && registry.size() == 1)
-                checkedSerial = 0;
         }
     }
     selectionEmissions.append(id);
@@ -287,8 +285,8 @@ void PaneModel::click(int serial)
 }
 
 // The arrow keys move the focus to the neighbouring row, Home and End to the top and bottom
-// rows; when the button left was the checked one, the view follows the focus. In a column
-// there is no neighbour to the left or right. Alt with Up or Down moves the button one row
+// rows; when the button left was the checked one, the view follows the focus. Left and Right
+// do nothing in the column of rows. Alt with Up or Down moves the button one row
 // instead, as a drag would, where the user may reorder and the button is not drag-locked.
 int PaneModel::pressKey(int serial, Key key)
 {
