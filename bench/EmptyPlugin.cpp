@@ -1,1 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "EmptyPlugin.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The drag-step half of bench_sidebyside, which runs it: one placeholder move of a running
 // reorder drag beside one layout pass of the peer's column, at each size given. Prints one line
 // per size, "<views> <pane ns> <peer ns>", or "<views> gap <why>" when there was nothing to time.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The navigation pane beside the column of buttons a host team would write by hand, at 10, 100
 // and 1,000 views: what building, laying out, reordering, a drag step, loading and memory cost
 // the pane, as ratios pane / peer; then adding and removing 100, 1,000 and 10,000 views on a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The navigator host's order operations at 10, 100 and 1,000 views. Each benchmark reports
 // the fitted growth (BigO) over the three sizes.
 #include <benchmark/benchmark.h>

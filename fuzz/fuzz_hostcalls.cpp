@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Fuzz target: the host's calls and the user's input. Every input is decoded into a sequence of
 // calls on the loaded pane, through the five interfaces and the plug-in object's public slots,
 // clicks and keys on its buttons, with the host's reactions from its slots for the pane's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Fuzz target: the bytes of the settings file that the pane starts on.
 //
 // For every input the loaded pane is brought up on a store that holds exactly these bytes,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Sets up what the demo needs, builds the pane and the stand-in host against Qt 6, and starts
 # the host with the pane.
 # Without a display the host runs offscreen and saves a screenshot instead.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # setup.sh demo|test: installs what the demo, or the tests, need on Debian 12. As root it
 # installs the missing packages; otherwise it prints the apt-get line to run and fails, so that
 # the command that called it stops before building.
@@ -16,7 +21,9 @@ demo_packages=(
 # The tests add the Qt 5 build, Qt's private headers (the accessibility test, and the cursor
 # fence on Qt 5), the X server drag test, the AT-SPI checks with a screen reader, Wayland (weston nested in Xvfb),
 # the Windows build check and the Windows fence under Wine (64-bit only), the benchmarks, the
-# fuzzers, the API reference and the Debian packages.
+# fuzzers, the API reference, the Debian packages (CPack's need file; debian/ needs debhelper
+# and its build dependencies, checked with lintian, hardening-check from devscripts, and blhc),
+# and the licensing check (reuse, which asks git what the tree holds).
 test_packages=(
     qtbase5-dev
     qt6-base-private-dev qtbase5-private-dev
@@ -28,7 +35,9 @@ test_packages=(
     libbenchmark-dev
     clang-14 libclang-rt-14-dev
     doxygen
-    dpkg-dev
+    dpkg-dev file build-essential
+    debhelper lintian devscripts blhc
+    reuse git
 )
 
 case ${1:-} in

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Sets everything up and runs the whole test suite three times: against Qt 6, against
 # Qt 5.15, and against Qt 6 with AddressSanitizer and UndefinedBehaviorSanitizer; then each
-# fuzzer for a minute, and each fuzzer from its seeds against every fault planted for it.
+# fuzzer for a minute, and each fuzzer from its seeds against every fault planted for it; then
+# the builds a distribution makes: a multi-config build, and the Debian packages of both
+# flavours; and last the licensing of every file. NAVPANE_JOBS limits the jobs
+# (scripts/parallelism.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build_root=${NAVPANE_BUILD_ROOT:-$root/build}
+source "$here/parallelism.sh"
 
 bash "$here/setup.sh" test
 
@@ -20,10 +29,10 @@ run_suite() {
     shift
     echo "=== $name ==="
     bash "$here/build.sh" "$build_root/$name" "${suite_options[@]}" "$@"
-    ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$navpane_test_jobs"
     # The drags run through Qt's own drag loop, and the external checks through real servers,
     # Wine and a real assistive-technology client: run them again and again to show they hold.
-    ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$(nproc)" \
+    ctest --test-dir "$build_root/$name" --output-on-failure --parallel "$navpane_test_jobs" \
         --label-regex '^(drag|external|atspi)$' --repeat until-fail:5
 }
 
@@ -48,7 +57,7 @@ run_fuzzers() {
     local build="$build_root/fuzz"
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DNAVPANE_FUZZ=ON \
         -DNAVPANE_BUILD_BENCHMARKS=OFF -DNAVPANE_BUILD_DOCS=OFF
-    cmake --build "$build" --parallel --target fuzz_store fuzz_hostcalls
+    cmake --build "$build" --parallel "$navpane_build_jobs" --target fuzz_store fuzz_hostcalls
     local files=/tmp
     [ -d /dev/shm ] && [ -w /dev/shm ] && files=/dev/shm
     local name corpus status
@@ -89,7 +98,7 @@ run_planted_faults() {
         name=${entry%%:*}
         fault=${entry#*:}
         cmake -S "$root" -B "$build" -DNAVPANE_PLANTED_FAULT="$fault" > /dev/null
-        cmake --build "$build" --parallel --target "fuzz_$name" > /dev/null
+        cmake --build "$build" --parallel "$navpane_build_jobs" --target "fuzz_$name" > /dev/null
         if TMPDIR=$files ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/fuzz_$name" -detect_leaks=0 \
             "$root/fuzz/seeds/$name"/* > "$log" 2>&1; then
             echo "--- $fault: NOT caught by fuzz_$name"
@@ -100,17 +109,35 @@ run_planted_faults() {
     done
     rm -f "$log"
     cmake -S "$root" -B "$build" -DNAVPANE_PLANTED_FAULT= > /dev/null
-    cmake --build "$build" --parallel --target fuzz_store fuzz_hostcalls > /dev/null
+    cmake --build "$build" --parallel "$navpane_build_jobs" --target fuzz_store fuzz_hostcalls > /dev/null
     if [ ${#missed[@]} -ne 0 ]; then
         echo "planted faults no oracle caught: ${missed[*]}" >&2
         return 1
     fi
 }
 
-# The API reference, once: it is the same for every build.
-build_docs() {
-    echo "=== API reference ==="
-    cmake --build "$build_root/qt6" --target docs
+# Every file says its licence and copyright, in the REUSE specification's form.
+check_licensing() {
+    echo "=== licensing (reuse lint) ==="
+    reuse --root "$root" lint
+}
+
+# A multi-config generator, as Visual Studio's default is: the demo host of a configuration's
+# tree must find that configuration's module.
+check_multi_config() {
+    echo "=== Ninja Multi-Config: the module and the demo host ==="
+    local build="$build_root/multiconfig"
+    cmake -S "$root" -B "$build" -G "Ninja Multi-Config" \
+        -DNAVPANE_BUILD_TESTS=OFF -DNAVPANE_BUILD_BENCHMARKS=OFF -DNAVPANE_BUILD_DOCS=OFF
+    cmake --build "$build" --config Debug --parallel "$navpane_build_jobs"
+    QT_QPA_PLATFORM=offscreen "$build/Debug/bin/navpane-host" --settings-dir "$build/settings" \
+        --screenshot "$build/host.png"
+    echo "The Debug tree's demo host loaded the Debug tree's module"
+}
+
+check_debian_packages() {
+    echo "=== Debian packages: dpkg-buildpackage, lintian, hardening, both flavours side by side ==="
+    bash "$root/tests/debian/test-debian-packages.sh" "$build_root/debian" "$navpane_build_jobs"
 }
 
 # The model-based test's extra seed: the same for a commit, so that a red run can be replayed.
@@ -123,8 +150,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 check_windows_confinement
 run_suite qt6
-build_docs
 run_suite qt5 -DQT_DEFAULT_MAJOR_VERSION=5
 run_suite sanitize -DNAVPANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 run_fuzzers
 run_planted_faults
+check_multi_config
+check_debian_packages
+check_licensing

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The pane as assistive technology reads it through Qt's accessibility interfaces: the button
 // area a tab list, its buttons tabs in the order shown, their names, descriptions, states and
 // actions, and the events that tell a screen reader what changed.

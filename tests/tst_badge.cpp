@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The badge of a view button as the user sees it: the button grabbed with and without its badge
 // in each display mode and direction, on a style that knows nothing of badges, on one that says
 // it paints them itself but paints none, and on the host's style, which paints its own; and

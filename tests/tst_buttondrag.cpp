@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The view button's part in drag and drop, with input played through Qt's own drag loop: when
 // a press and a move start a reorder drag, what becomes of the click, how objects dragged
 // from outside the navigator are offered to the view's drop handler, how the button shows that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The view button: its view data, its two display modes, its click and how it paints.
 #include <QMovie>
 #include <QPushButton>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The loaded pane on a settings store that it did not write: random bytes, values of the
 // wrong type, huge and deeply nested entries, entries of others that must survive its saves,
 // and a store that cannot be written at all. The raw file is written before the plug-in

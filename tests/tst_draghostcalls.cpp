@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Host calls that reach the plug-in object while the user drags a view button: Qt's drag loop
 // is an event loop nested in the button's mouse handler, so the host's timers and signals keep
 // running. Whatever the host does, nothing crashes, no button stands twice in the layout, no

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The button area's layout: its item list, the rows it stacks upward from the bottom margin,
 // the style roles and display modes it gives the placed widgets, and the sizes it reports.
 #include <QtTest>

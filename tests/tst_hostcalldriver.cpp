@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The driver of model-checked host calls itself: a run that fails after the host's reaction
 // deleted the plug-in object ends cleanly, without touching the deleted object. Meant for the
 // sanitizer build, where a stale pointer to the object is a use after free.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Hosts that call back into the pane at awkward moments: from their own slots for the pane's
 // signals, after destroying the window that holds the pane, or when exiting right after
 // taking the pane down.

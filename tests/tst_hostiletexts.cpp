@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The host's texts in the pane's trace lines: labels, the category and parameter arguments, and
 // phone ids with control characters in them. Every trace line stays one line, with the control
 // characters escaped; texts without them come through unchanged.

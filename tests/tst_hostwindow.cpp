@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The stand-in host as a person uses it: the pane in its window, a click switching the view,
 // the phone selector keeping each phone's order, the keyboard and accessibility, the log, the
 // quit shortcut, the marks of the sidebar.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The stand-in host's drop handler as the user reaches it: an object dragged out of another
 // window, through Qt's own drag loop, onto the Photos button of the pane or onto the list of
 // the Photos page; a drag that rests on the Photos button opens the page, the button lights

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The pane from the keyboard, through key events on its window: Home and End beside the arrow
 // keys, Alt with an arrow moving the focused button as a drag to the neighbouring row would,
 // and the focus where it was once a reorder drag is over.

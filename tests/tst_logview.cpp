@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The host's log: lines in the order written, and following the newest line through resizes
 // unless the user has scrolled up.
 #include <QScrollBar>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Random sequences of host calls on the loaded pane, each step checked against a reference
 // model (tests/support/PaneModel) of what the pane must answer, emit, show and store, by the
 // driver that the host-call fuzzer shares (tests/support/HostCallDriver). Here every choice

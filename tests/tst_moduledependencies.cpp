@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What the module brings along when a host loads it: Qt and the C++ runtime, and no X
 // library, so that it loads where none is installed and costs no more to load than it must.
 #include <QFile>

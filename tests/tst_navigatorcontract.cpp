@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The plug-in object's contract as a host sees it through the loaded module: answers and
 // trace lines of every operation, the signals and slots of its meta-object.
 #include <QMetaMethod>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The navigator frame: how it is built and themed, and the button operations it offers the
 // navigator host.
 #include <QMouseEvent>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The navigator host: views as buttons, their display order, the primary count and the
 // settings saved per phone.
 #include <QMovie>

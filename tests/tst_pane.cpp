@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The assembled pane as a host drives it: loaded through QPluginLoader, initialized, put in
 // a window, fed with views, controls, drop handlers and phone selections, and taken down.
 #include <QBoxLayout>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Loading the module as a host does: entry points, metadata, the plug-in object's lifetime
 // and the interface casts.
 #include <QLibrary>
@@ -9,6 +13,7 @@
 #include "IPreferences.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
+#include "NavigationPaneVersion.h"
 #include "PluginVerification.h"
 #include "SettingsSandbox.h"
 #include "TraceCapture.h"
@@ -28,6 +33,9 @@ private slots:
     void cleanup();
 
     void metadataIsReadableWithoutLoading();
+    void metadataAndVersionHeaderNameOneVersion();
+    void versionCheckOrdersVersions_data();
+    void versionCheckOrdersVersions();
     void hostLoaderFindsModuleInBuildTree();
     void instanceIsOneObjectUntilDeleted();
     void newInstanceIsNotInitialized();
@@ -63,6 +71,31 @@ void tst_PluginEntry::metadataIsReadableWithoutLoading()
     QCOMPARE(loader.iid(), QStringLiteral("com.Varda.ZOLT.IPluginInitialize/1.0"));
     QCOMPARE(loader.metaData().value(QStringLiteral("id")).toString(), pluginIdText);
     QVERIFY(traces.lines().isEmpty());
+}
+
+void tst_PluginEntry::metadataAndVersionHeaderNameOneVersion()
+{
+    CPaneLoader loader(LoadedPlugin::moduleFile());
+    QCOMPARE(loader.metaData().value(QStringLiteral("version")).toString(), QStringLiteral(NAVPANE_VERSION_STR));
+    QCOMPARE(QStringLiteral(NAVPANE_VERSION_STR), QStringLiteral("%1.%2.%3")
+             .arg(NAVPANE_VERSION_MAJOR).arg(NAVPANE_VERSION_MINOR).arg(NAVPANE_VERSION_PATCH));
+    QCOMPARE(NAVPANE_VERSION, (NAVPANE_VERSION_MAJOR << 16) | (NAVPANE_VERSION_MINOR << 8) | NAVPANE_VERSION_PATCH);
+}
+
+void tst_PluginEntry::versionCheckOrdersVersions_data()
+{
+    QTest::addColumn<int>("older");
+    QTest::addColumn<int>("newer");
+    QTest::newRow("patch") << NAVPANE_VERSION_CHECK(1, 0, 0) << NAVPANE_VERSION_CHECK(1, 0, 1);
+    QTest::newRow("minor over patch") << NAVPANE_VERSION_CHECK(1, 0, 255) << NAVPANE_VERSION_CHECK(1, 1, 0);
+    QTest::newRow("major over minor") << NAVPANE_VERSION_CHECK(1, 255, 255) << NAVPANE_VERSION_CHECK(2, 0, 0);
+}
+
+void tst_PluginEntry::versionCheckOrdersVersions()
+{
+    QFETCH(int, older);
+    QFETCH(int, newer);
+    QVERIFY(older < newer);
 }
 
 void tst_PluginEntry::hostLoaderFindsModuleInBuildTree()

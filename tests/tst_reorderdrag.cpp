@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The reorder drag of the navigator frame, run through Qt's own drag loop with input as the
 // platform delivers it: the placeholder that follows the cursor, the drop and the abort, the
 // cursor confinement around the drag, and the order reported after every drag.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The pane under an application style sheet: every property of the style contract is seen by
 // the sheet as soon as the pane writes it, on first show and after every change of order, and
 // only the widgets whose value changed are polished again.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The container of hosted controls: control ids, the current control, removal.
 #include <QLayout>
 #include <QPointer>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Reorder drags in the stand-in host's window as a Wayland client of weston, with a real
 // mouse given through XTest on the X server that weston runs in: the placeholder follows the
 // pointer, on screen too, the drop reorders, a drop outside the pane puts the row back.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Calls of the host interfaces and of the plug-in object's public slots made from a thread
 // that is not the GUI thread: each is refused with a warning that names it and the thread,
 // changes nothing in the pane or its store, and answers its failure value.

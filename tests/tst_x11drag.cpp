@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Reorder drags on a real X server with the xcb platform and the input of a real mouse, given
 // through XTest: a reorder from press to drop, and the pointer barriers that keep the cursor in
 // the button area while the drag runs and let it go afterwards. Qt goes to the server that

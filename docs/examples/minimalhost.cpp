@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A host in twenty lines: it loads the pane from the module file named on its command line,
 // registers two views and shows the pane; a click on a view selects it.
 #include <QApplication>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The stand-in host as a person hears it through a real screen reader, orca.
 
 check_orca.py <host executable>, run in a D-Bus session of its own on an X server: starts the

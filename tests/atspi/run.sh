@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # run.sh <check script> <host executable> [program]...: the stand-in host read and driven by a
 # real assistive-technology client over AT-SPI, the accessibility bus that Linux screen readers
 # use; the further arguments name the programs the check starts, each from the Debian package of

@@ -1,6 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QObject>
 
 #include <IPreferences.h>
+#include <NavigationPaneVersion.h>
+
+static_assert(NAVPANE_VERSION >= NAVPANE_VERSION_CHECK(1, 0, 0), "written for the navigation pane 1.0");
 
 class ConsumerPlugin : public QObject, public IPreferences
 {

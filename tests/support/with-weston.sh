@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # with-weston.sh <program> [arguments...]: runs the program as a Wayland client of a private
 # weston, nested in the X server that DISPLAY names (run it through with-xvfb.sh), with the
 # kiosk shell, which makes the client's window fill weston's output, and with --debug, which

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # with-xvfb.sh [--variable NAME] <program> [arguments...]: runs the program on the X display
 # that DISPLAY names, or, when none is set, on a private Xvfb server started for it and
 # stopped after it. Xvfb picks a free display number itself (-displayfd), so that parallel

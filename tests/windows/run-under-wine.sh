@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The navigation pane developers
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # run-under-wine.sh <program.exe> <prefix folder>: runs a Windows test program under Wine,
 # headless, in a Wine prefix of its own, and passes when the program's last line says that
 # none of its checks failed. A 32-bit program on a Wine without wine32 exits 0 having

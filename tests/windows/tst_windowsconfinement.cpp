@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The navigation pane developers
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The Windows branch of the cursor fence against Windows' own cursor, built with MinGW and
 // run under Wine: it confines the cursor to a rectangle, every pixel of which stays within
 // reach and none outside it, and gives the whole screen back. One line per check; the last
