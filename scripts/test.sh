@@ -116,7 +116,7 @@ run_planted_faults() {
     fi
 }
 
-# Every file says its licence and copyright, in the REUSE specification's form.
+# Every file says its licence and copyright, as REUSE 3.0 asks.
 check_licensing() {
     echo "=== licensing (reuse lint) ==="
     reuse --root "$root" lint
