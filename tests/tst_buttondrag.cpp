@@ -133,6 +133,22 @@ void pressMoveAndRelease(RealInput &input, CContentBtn *button, const QList<QPoi
 enum class Handler { None, TakesAll, RefusesTheDrag, RefusesTheDrop, DeletedWhileRegistered };
 Q_DECLARE_METATYPE(Handler)
 
+namespace {
+// Makes the handler a row names and registers it on B: none registered, or one deleted while it
+// is. False when the pane refused it.
+bool registerHandlerOnB(ViewColumn &column, Handler kind, RecordingHandler *&recording)
+{
+    recording = new RecordingHandler;
+    recording->takesDrag = kind != Handler::RefusesTheDrag;
+    recording->takesDrop = kind != Handler::RefusesTheDrop;
+    if (kind != Handler::None && !column.host()->registerDragDropHandler(recording, viewId(QStringLiteral("B"))))
+        return false;
+    if (kind == Handler::DeletedWhileRegistered)
+        delete recording;
+    return true;
+}
+}
+
 // What a drop handler does to the pane from inside its own event filter.
 enum class HandlerReaction { RemovesItsView, TakesThePaneDown };
 Q_DECLARE_METATYPE(HandlerReaction)
@@ -434,14 +450,9 @@ void tst_ButtonDrag::outsideDragIsOfferedToTheHandler()
     DragSource *source = addTextSource(column);
     QVERIFY(column.show());
 
-    auto *recording = new RecordingHandler;
-    QPointer<RecordingHandler> alive(recording);
-    recording->takesDrag = handler != Handler::RefusesTheDrag;
-    recording->takesDrop = handler != Handler::RefusesTheDrop;
-    if (handler != Handler::None)
-        QVERIFY(column.host()->registerDragDropHandler(recording, viewId(QStringLiteral("B"))));
-    if (handler == Handler::DeletedWhileRegistered)
-        delete recording;
+    RecordingHandler *recording = nullptr;
+    QVERIFY(registerHandlerOnB(column, handler, recording));
+    const QPointer<RecordingHandler> alive(handler == Handler::DeletedWhileRegistered ? nullptr : recording);
     TraceCapture traces;
 
     const QPoint onB = column.rows().center(QStringLiteral("B"));
@@ -599,13 +610,8 @@ void tst_ButtonDrag::buttonLightsWhileItsHandlerTakesTheDrag()
     ViewColumn column;
     DragSource *source = addTextSource(column);
     QVERIFY(column.show());
-    auto *recording = new RecordingHandler;
-    recording->takesDrag = handler != Handler::RefusesTheDrag;
-    recording->takesDrop = handler != Handler::RefusesTheDrop;
-    if (handler != Handler::None)
-        QVERIFY(column.host()->registerDragDropHandler(recording, viewId(QStringLiteral("B"))));
-    if (handler == Handler::DeletedWhileRegistered)
-        delete recording;
+    RecordingHandler *recording = nullptr;
+    QVERIFY(registerHandlerOnB(column, handler, recording));
     CContentBtn *b = column.button(QStringLiteral("B"));
     DropTargetWatch watch;
     watch.watch(column.frame()->buttons());
