@@ -118,7 +118,8 @@ void tst_LogView::eachLineShowsAsOneLine()
     log.writeLine(QStringLiteral("first"));
     log.writeLine(written);
     log.writeLine(QStringLiteral("last"));
-    QTRY_COMPARE(log.toPlainText(), QStringLiteral("first\n") + shown + QStringLiteral("\nlast"));
+    const QString text = QStringLiteral("first\n") + shown + QStringLiteral("\nlast");
+    QTRY_COMPARE(log.toPlainText(), text);
     QCOMPARE(log.document()->blockCount(), 3);
     QCOMPARE(log.document()->findBlockByNumber(1).text(), shown);
 }
