@@ -374,7 +374,8 @@ void CNavigator::onNavigatorHostDestroyedWithFrame()
 }
 
 // The pane is made of widgets, which live in the GUI thread: a call from any other thread is
-// refused before it touches them. One comparison, so that every call stays cheap.
+// refused before it touches them, with a warning that names the call, what becomes of it and
+// the thread. One comparison, so that every call stays cheap.
 bool CNavigator::calledOffGuiThread(const char *call, const char *outcome) const
 {
     QThread *caller = QThread::currentThread();
