@@ -37,13 +37,18 @@ int main(int argc, char *argv[])
     parser.addOptions({pluginDirOption, settingsDirOption, screenshotOption, styleSheetOption});
 
     // The help and the version are answered as a command-line program answers them, without
-    // a display: before the application reaches the window system.
+    // a display: before the application reaches the window system, whose own options, such as
+    // -platform, are not errors then.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     parser.parse(arguments);
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(versionOption)) {
         QCoreApplication console(argc, argv);
+        if (parser.isSet(versionOption))
+            parser.showVersion();
+        if (parser.isSet(helpOption))
+            parser.showHelp();
         parser.process(console);
     }
 

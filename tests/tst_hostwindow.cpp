@@ -894,23 +894,26 @@ void tst_HostWindow::missingPluginIsReported()
 
 void tst_HostWindow::helpAndVersionNeedNoDisplay_data()
 {
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("answer");
 
     const QString usage = QStringLiteral("--plugin-dir <folder>");
     const QString version = QStringLiteral("NavigationPaneHost " NAVPANE_VERSION_STR);
-    QTest::newRow("--help") << "--help" << usage;
-    QTest::newRow("-h") << "-h" << usage;
-    QTest::newRow("--help-all") << "--help-all" << usage;
-    QTest::newRow("--version") << "--version" << version;
-    QTest::newRow("-v") << "-v" << version;
+    QTest::newRow("--help") << QStringList{"--help"} << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << usage;
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << usage;
+    QTest::newRow("--version") << QStringList{"--version"} << version;
+    QTest::newRow("-v") << QStringList{"-v"} << version;
+    // An option of the window system is no error while no window system is reached.
+    QTest::newRow("-platform xcb --help") << QStringList{"-platform", "xcb", "--help"} << usage;
+    QTest::newRow("--version -style fusion") << QStringList{"--version", "-style", "fusion"} << version;
 }
 
 // Asked for on the X11 platform with no display to reach: the answer comes, and the host
 // exits as a command-line program does.
 void tst_HostWindow::helpAndVersionNeedNoDisplay()
 {
-    QFETCH(QString, option);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, answer);
 
     QProcess host;
@@ -919,7 +922,7 @@ void tst_HostWindow::helpAndVersionNeedNoDisplay()
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     host.setProcessEnvironment(environment);
-    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE), QStringList{option});
+    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE), arguments);
     QVERIFY(host.waitForFinished(30000));
     const QString output = QString::fromLocal8Bit(host.readAllStandardOutput());
     const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
