@@ -10,7 +10,8 @@
 class QResizeEvent;
 
 // The host's log of the pane's contract: one line per trace line or signal, in the order they
-// were written, following the newest line unless the user has scrolled up. A line written again
+// were written, each shown as one line that reads in its own order, following the newest line
+// unless the user has scrolled up. A line written again
 // right after itself is counted on the line shown, so that a burst of one trace does not hide
 // the rest of the log.
 class CLogView : public QPlainTextEdit

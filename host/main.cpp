@@ -12,16 +12,18 @@
 #include "CHostStyle.h"
 #include "CHostWindow.h"
 #include "CPaneLoader.h"
+#include "NavigationPaneVersion.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Varda"));
     QCoreApplication::setApplicationName(QStringLiteral("NavigationPaneHost"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NAVPANE_VERSION_STR));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stand-in host application for the navigation pane plug-in."));
-    parser.addHelpOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption pluginDirOption(QStringLiteral("plugin-dir"),
         QStringLiteral("Load the plug-in from <folder>."), QStringLiteral("folder"));
     const QCommandLineOption settingsDirOption(QStringLiteral("settings-dir"),
@@ -33,6 +35,24 @@ int main(int argc, char *argv[])
         QStringLiteral("Theme the window with the style sheet in <file> instead of the host's style."),
         QStringLiteral("file"));
     parser.addOptions({pluginDirOption, settingsDirOption, screenshotOption, styleSheetOption});
+
+    // The help and the version are answered as a command-line program answers them, without
+    // a display: before the application reaches the window system, whose own options, such as
+    // -platform, are not errors then.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    parser.parse(arguments);
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(versionOption)) {
+        QCoreApplication console(argc, argv);
+        if (parser.isSet(versionOption))
+            parser.showVersion();
+        if (parser.isSet(helpOption))
+            parser.showHelp();
+        parser.process(console);
+    }
+
+    QApplication app(argc, argv);
     parser.process(app);
 
     // The host's style paints the pane's rows itself, so a sheet themes them over Qt's own.

@@ -6,7 +6,8 @@
 
 # Sets everything up and runs the whole test suite three times: against Qt 6, against
 # Qt 5.15, and against Qt 6 with AddressSanitizer and UndefinedBehaviorSanitizer; then each
-# fuzzer for a minute, and each fuzzer from its seeds against every fault planted for it; then
+# fuzzer for a minute, and each fuzzer from its seeds against every fault planted for it (the
+# patches in fuzz/planted, applied to a copy of the tree); then
 # the builds a distribution makes: a multi-config build, and the Debian packages of both
 # flavours; and last the licensing of every file. NAVPANE_JOBS limits the jobs
 # (scripts/parallelism.sh).
@@ -77,27 +78,41 @@ run_fuzzers() {
     done
 }
 
-# The faults planted on purpose (src/PlantedFault.h), each by the fuzzer whose oracle must catch
-# it, from its seeds alone: an oracle that grows weaker shows here. Each fault rebuilds only the
-# files that hold planted faults, and the fuzzer runs every seed once.
-planted_faults=(
-    store:RestoreSkipped store:RestoreReversed store:RestoreDropsFirstId store:RestoreCutToThreeIds
-    store:RestorePlacesAtTheTop store:RestoreCountDefaultsToZero
-    hostcalls:AltArrowIgnoresDragLock hostcalls:AltArrowSignalsNothing hostcalls:EndLeavesTheView
-    hostcalls:ClickTraceDropsLabel
-)
+# The faults planted on purpose, each a patch under fuzz/planted/<fuzzer>/, caught by the fuzzer
+# whose oracle must catch it, from its seeds alone: an oracle that grows weaker shows here. The
+# patches go into a copy of the tree, never into the checkout: one at a time, taken out again
+# after its run, so that only the files it touches are built again; the fuzzer runs every seed
+# once.
+copy_tree() {
+    local copy=$1 file
+    # A file that differs is written anew, and so newer than what was built from it before.
+    while IFS= read -r -d '' file; do
+        [ -f "$root/$file" ] || continue
+        if ! cmp -s "$root/$file" "$copy/$file"; then
+            mkdir -p "$copy/$(dirname "$file")"
+            cp "$root/$file" "$copy/$file"
+        fi
+    done < <(git -C "$root" ls-files -z --cached --others --exclude-standard)
+}
 
 run_planted_faults() {
     echo "=== planted faults ==="
-    local build="$build_root/fuzz"
+    local tree="$build_root/planted/tree" build="$build_root/planted/build"
     local files=/tmp
     [ -d /dev/shm ] && [ -w /dev/shm ] && files=/dev/shm
-    local entry name fault log missed=()
+    local patch name fault log missed=()
+    mkdir -p "$tree"
+    copy_tree "$tree"
+    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DNAVPANE_FUZZ=ON \
+        -DNAVPANE_BUILD_BENCHMARKS=OFF -DNAVPANE_BUILD_DOCS=OFF > /dev/null
+    cmake --build "$build" --parallel "$navpane_build_jobs" --target fuzz_store fuzz_hostcalls > /dev/null
+    # git apply, run in the copy, must not take the checkout around it for its repository.
+    local apply=(env GIT_CEILING_DIRECTORIES="$(dirname "$tree")" git -C "$tree" apply)
     log=$(mktemp)
-    for entry in "${planted_faults[@]}"; do
-        name=${entry%%:*}
-        fault=${entry#*:}
-        cmake -S "$root" -B "$build" -DNAVPANE_PLANTED_FAULT="$fault" > /dev/null
+    for patch in "$root"/fuzz/planted/*/*.patch; do
+        name=$(basename "$(dirname "$patch")")
+        fault=$(basename "$patch" .patch)
+        "${apply[@]}" "$patch"
         cmake --build "$build" --parallel "$navpane_build_jobs" --target "fuzz_$name" > /dev/null
         if TMPDIR=$files ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/fuzz_$name" -detect_leaks=0 \
             "$root/fuzz/seeds/$name"/* > "$log" 2>&1; then
@@ -106,10 +121,9 @@ run_planted_faults() {
         else
             echo "--- $fault: caught by fuzz_$name: $(grep -m1 -E '^The pane' "$log" || echo crashed)"
         fi
+        "${apply[@]}" --reverse "$patch"
     done
     rm -f "$log"
-    cmake -S "$root" -B "$build" -DNAVPANE_PLANTED_FAULT= > /dev/null
-    cmake --build "$build" --parallel "$navpane_build_jobs" --target fuzz_store fuzz_hostcalls > /dev/null
     if [ ${#missed[@]} -ne 0 ]; then
         echo "planted faults no oracle caught: ${missed[*]}" >&2
         return 1

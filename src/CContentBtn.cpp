@@ -22,7 +22,6 @@
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
-#include "PlantedFault.h"
 #include "StyleProperty.h"
 #include "Trace.h"
 
@@ -239,8 +238,7 @@ QPoint CContentBtn::dragHotSpot()
 
 void CContentBtn::onClicked()
 {
-    trace(QStringLiteral("CContentBtn::onClicked ")
-          + (PlantedFault::planted == PlantedFault::ClickTraceDropsLabel ? QString() : labelText()));
+    trace(QStringLiteral("CContentBtn::onClicked ") + labelText());
     emit viewChosen(viewId());
 }
 

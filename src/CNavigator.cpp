@@ -32,6 +32,8 @@ CNavigator::CNavigator()
 CNavigator::~CNavigator()
 {
     trace(QStringLiteral("CNavigator::~CNavigator()"));
+    // A destructor cannot refuse: the pane's widgets go wherever the object is deleted.
+    calledOffGuiThread(__func__, "deletes the pane's widgets outside their thread");
     // A host that skips uninitialize still gets the container released; the widgets go
     // with the pane frame, and nothing is saved.
     if (navigatorHost)
@@ -300,6 +302,8 @@ bool CNavigator::changeCurrentOnDrag() const
 
 void CNavigator::setChangeCurrentOnDrag(bool on)
 {
+    if (calledOffGuiThread(__func__))
+        return;
     changesCurrentOnDrag = on;
     if (navigatorHost)
         navigatorHost->setChangeCurrentOnDrag(on);
@@ -351,6 +355,8 @@ void CNavigator::onPhoneSelected(QString newPhoneID, QString oldPhoneID, qint32)
 void CNavigator::onSaveSettings(int views)
 {
     trace(QStringLiteral("CNavigator::onSaveSettings()"));
+    if (calledOffGuiThread(__func__))
+        return;
     settings.beginGroup(pluginId.toString());
     settings.setValue(QLatin1String(PaneSettings::primaryCountKey), views);
     settings.endGroup();
@@ -368,13 +374,14 @@ void CNavigator::onNavigatorHostDestroyedWithFrame()
 }
 
 // The pane is made of widgets, which live in the GUI thread: a call from any other thread is
-// refused before it touches them. One comparison, so that every call stays cheap.
-bool CNavigator::calledOffGuiThread(const char *call) const
+// refused before it touches them, with a warning that names the call, what becomes of it and
+// the thread. One comparison, so that every call stays cheap.
+bool CNavigator::calledOffGuiThread(const char *call, const char *outcome) const
 {
     QThread *caller = QThread::currentThread();
     if (Q_LIKELY(caller == thread()))
         return false;
-    qWarning().nospace() << "CNavigator::" << call << " refused: called from " << caller
+    qWarning().nospace() << "CNavigator::" << call << ' ' << outcome << ": called from " << caller
                          << ", not from the GUI thread " << thread();
     return true;
 }
@@ -391,12 +398,16 @@ void CNavigator::saveAndDestroyFrame()
 void CNavigator::onViewChosen(QUuid id)
 {
     trace(QStringLiteral("CNavigator::onViewChosen()"));
+    if (calledOffGuiThread(__func__))
+        return;
     emit viewSelected(id, QStringList(), 0);
 }
 
 void CNavigator::onViewOrderChanged(const QList<QUuid> &idList)
 {
     trace(QStringLiteral("CNavigator::onViewOrderChanged"));
+    if (calledOffGuiThread(__func__))
+        return;
     emit viewOrderChanged(idList);
 }
 

@@ -113,7 +113,7 @@ public slots:
     bool setViewBadge(QUuid viewId, QString text);
 
 private:
-    bool calledOffGuiThread(const char *call) const;
+    bool calledOffGuiThread(const char *call, const char *outcome = "refused") const;
     void onNavigatorHostDestroyedWithFrame();
     void saveAndDestroyFrame();
 

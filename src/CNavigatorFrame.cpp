@@ -17,7 +17,6 @@
 #include "CursorConfinement.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
-#include "PlantedFault.h"
 #include "StyleProperty.h"
 #include "Trace.h"
 
@@ -241,9 +240,7 @@ QList<CContentBtn *> CNavigatorFrame::shownButtons() const
 
 bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
 {
-    const bool ignoresLock = PlantedFault::planted == PlantedFault::AltArrowIgnoresDragLock && button && host
-                             && host->isUserOrderingAllowed();
-    if (!canDrag(button) && !ignoresLock)
+    if (!canDrag(button))
         return false;
     const int from = frameLayout->indexOf(button);
     if (from == -1)
@@ -257,7 +254,7 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
             // from the focus, still on the moved tab, announced again.
             CAccessibleTab::announceFocus(button);
             // The host may take the pane down from its slot for the new order.
-            if (host && PlantedFault::planted != PlantedFault::AltArrowSignalsNothing)
+            if (host)
                 host->onViewOrderChanged();
             return true;
         }
@@ -291,8 +288,7 @@ bool CNavigatorFrame::focusRow(CContentBtn *from, RowAction action)
     CContentBtn *to = shown.at(target);
     // As the arrow keys do in an exclusive group: the view follows the focus when the button
     // left was the checked one. The click comes last: its receivers may delete both buttons.
-    const bool viewFollows = from->isChecked()
-                             && !(PlantedFault::planted == PlantedFault::EndLeavesTheView && action == FocusBottomRow);
+    const bool viewFollows = from->isChecked();
     to->setFocus(target < index ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     if (viewFollows)
         to->click();

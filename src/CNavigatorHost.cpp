@@ -16,7 +16,6 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 #include "PaneSettings.h"
-#include "PlantedFault.h"
 #include "Trace.h"
 
 namespace {
@@ -217,8 +216,7 @@ void CNavigatorHost::restoreSettingsForPhone(QString phoneId, QSettings *setting
     settings->beginGroup(group);
     settings->beginGroup(phoneId);
 
-    const int missingCount = PlantedFault::planted == PlantedFault::RestoreCountDefaultsToZero ? 0 : 1;
-    primaryCount = settings->value(QLatin1String(PaneSettings::primaryCountKey), missingCount).toInt();
+    primaryCount = settings->value(QLatin1String(PaneSettings::primaryCountKey), 1).toInt();
 
     // A string that is not a view id in text form becomes the null id, which no button carries.
     QList<QUuid> order;
@@ -226,33 +224,11 @@ void CNavigatorHost::restoreSettingsForPhone(QString phoneId, QSettings *setting
     order.reserve(stored.size());
     for (const QString &text : stored)
         order.append(QUuid(text));
-    plantFault(order);
-    if (!order.isEmpty() && PlantedFault::planted != PlantedFault::RestoreSkipped)
+    if (!order.isEmpty())
         changeButtonsOrder(order);
 
     settings->endGroup();
     settings->endGroup();
-}
-
-// Only a fuzzing build plants a fault; in any other this is empty.
-void CNavigatorHost::plantFault(QList<QUuid> &order)
-{
-    if constexpr (PlantedFault::planted == PlantedFault::RestoreReversed)
-        std::reverse(order.begin(), order.end());
-    if constexpr (PlantedFault::planted == PlantedFault::RestoreDropsFirstId) {
-        if (!order.isEmpty())
-            order.removeFirst();
-    }
-    if constexpr (PlantedFault::planted == PlantedFault::RestoreCutToThreeIds)
-        order = order.mid(0, 3);
-    if constexpr (PlantedFault::planted == PlantedFault::RestorePlacesAtTheTop) {
-        const QList<QUuid> shown = getViewOrder();
-        for (const QUuid &id : shown) {
-            if (!order.isEmpty() && !order.contains(id))
-                order.append(id);
-        }
-    }
-    Q_UNUSED(order);
 }
 
 bool CNavigatorHost::isUserOrderingAllowed() const

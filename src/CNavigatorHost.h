@@ -69,7 +69,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void plantFault(QList<QUuid> &order);
     CContentBtn *findButton(const QUuid &viewId) const;
 
     int addedViewCount = 0;

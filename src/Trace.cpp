@@ -7,20 +7,33 @@
 #include <algorithm>
 
 namespace {
-bool isControl(QChar character)
+// What a log viewer ends a line at, or reorders a line's text by: the control characters (C0,
+// DEL and C1), the line and paragraph separators, and the bidirectional embeddings, overrides
+// and isolates.
+bool breaksLine(QChar character)
 {
-    return character.unicode() < 0x20;
+    const char16_t code = character.unicode();
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029
+        || (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
+}
+
+bool needsEscape(QChar character)
+{
+    return character == QLatin1Char('\\') || breaksLine(character);
 }
 }
 
 QString traceText(const QString &line)
 {
-    if (std::none_of(line.cbegin(), line.cend(), isControl))
+    if (std::none_of(line.cbegin(), line.cend(), needsEscape))
         return line;
     QString escaped;
     escaped.reserve(line.size() + 8);
     for (const QChar character : line) {
         switch (character.unicode()) {
+        case '\\':
+            escaped += QLatin1String("\\\\");
+            break;
         case '\n':
             escaped += QLatin1String("\\n");
             break;
@@ -31,10 +44,12 @@ QString traceText(const QString &line)
             escaped += QLatin1String("\\t");
             break;
         default:
-            if (isControl(character))
+            if (!breaksLine(character))
+                escaped += character;
+            else if (character.unicode() < 0x100)
                 escaped += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
             else
-                escaped += character;
+                escaped += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
         }
     }
     return escaped;

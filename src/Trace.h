@@ -9,14 +9,15 @@
 #include <QLoggingCategory>
 #include <QString>
 
-// The line with its control characters escaped, so that a host's text in it (a label, an
-// argument) can neither end the line nor forge another: newline, carriage return and tab as
-// \n, \r and \t, the other C0 characters as \xNN. Any other text comes back unchanged.
+// The line escaped so that a host's text in it (a label, an argument) can neither end the line,
+// forge another nor reorder it on screen, and so that two texts never give the same line: a
+// backslash as \\, newline, carriage return and tab as \n, \r and \t, the other control
+// characters (C0, DEL, C1) as \xNN, the line and paragraph separators and the bidirectional
+// embeddings, overrides and isolates as \uNNNN. Any other text comes back unchanged.
 QString traceText(const QString &line);
 
-// One trace line on Qt's debug output, written as given but for its escaped control
-// characters: no quotes, no added blanks. With debug output off Qt would drop the line too,
-// but only after formatting it.
+// One trace line on Qt's debug output, written as given but for its escapes: no quotes, no
+// added blanks. With debug output off Qt would drop the line too, but only after formatting it.
 inline void trace(const QString &line)
 {
     const QLoggingCategory *category = QLoggingCategory::defaultCategory();

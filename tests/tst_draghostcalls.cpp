@@ -6,7 +6,9 @@
 // is an event loop nested in the button's mouse handler, so the host's timers and signals keep
 // running. Whatever the host does, nothing crashes, no button stands twice in the layout, no
 // stored order lacks the dragged view, an abort restores the right row, the cursor is released
-// and the button and its frame go only after the loop has returned.
+// and the button and its frame go only after the loop has returned. The host may also take the
+// button away from its slot for the order the drag ends with, while the button's mouse handler
+// has yet to return: the handler then touches nothing of it.
 #include <QBoxLayout>
 #include <QSettings>
 #include <QtTest>
@@ -56,6 +58,7 @@ public:
 }
 
 enum class HostCall {
+    Nothing,
     RemoveDragged,
     RemoveUnderCursor,
     RemoveAbove,
@@ -79,6 +82,8 @@ private slots:
 
     void hostCallDuringTheDrag_data();
     void hostCallDuringTheDrag();
+    void hostReactsToTheOrderTheDragEndsWith_data();
+    void hostReactsToTheOrderTheDragEndsWith();
 
 private:
     void call(HostCall hostCall);
@@ -138,6 +143,8 @@ void tst_DragHostCalls::cleanup()
 void tst_DragHostCalls::call(HostCall hostCall)
 {
     switch (hostCall) {
+    case HostCall::Nothing:
+        break;
     case HostCall::RemoveDragged:
         navigator->removeView(viewId(QStringLiteral("B")));
         break;
@@ -262,6 +269,78 @@ void tst_DragHostCalls::hostCallDuringTheDrag()
     QVERIFY(!reported.isEmpty());
     QCOMPARE(reported.last().at(0).value<QList<QUuid>>(), viewIds(order));
     QTRY_COMPARE(FrameRows(frame).topFirst(), order);
+}
+
+void tst_DragHostCalls::hostReactsToTheOrderTheDragEndsWith_data()
+{
+    QTest::addColumn<HostCall>("hostCall");
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<QStringList>("reportedOrder");
+
+    // B is dragged over C onto D's row, then dropped there or called back with Escape.
+    const struct
+    {
+        const char *name;
+        HostCall hostCall;
+    } reactions[] = {
+        {"delete-the-plug-in-object", HostCall::DeletePlugin},
+        {"delete-the-window", HostCall::DeleteWindow},
+        {"uninitialize", HostCall::Uninitialize},
+        {"remove-the-dragged-view", HostCall::RemoveDragged},
+        {"nothing", HostCall::Nothing},
+    };
+    for (const auto &reaction : reactions) {
+        QTest::addRow("drop-then-%s", reaction.name) << reaction.hostCall << true << rows("A C D B");
+        QTest::addRow("escape-then-%s", reaction.name) << reaction.hostCall << false << rows("A B C D");
+    }
+}
+
+void tst_DragHostCalls::hostReactsToTheOrderTheDragEndsWith()
+{
+    QFETCH(HostCall, hostCall);
+    QFETCH(bool, drop);
+    QFETCH(QStringList, reportedOrder);
+
+    QPointer<CNavigatorFrame> frame = window->findChild<CNavigatorFrame *>();
+    QVERIFY(frame);
+    const FrameRows frameRows(frame);
+    QPointer<CContentBtn> dragged = frameRows.button(QStringLiteral("B"));
+    const QPoint start = frameRows.center(QStringLiteral("B"));
+    const QPoint overD = frameRows.center(QStringLiteral("D"));
+    QList<QUuid> heard;
+    int reactions = 0;
+    connect(navigator.data(), &CNavigator::viewOrderChanged, this, [&](const QList<QUuid> &order) {
+        if (reactions++ > 0)
+            return;
+        heard = order;
+        call(hostCall);
+    });
+
+    RealInput input;
+    input.press(frame, start)
+        .move(frame, start + QPoint(0, 4))
+        .move(frame, frameRows.center(QStringLiteral("C")))
+        .move(frame, overD);
+    if (drop) {
+        const QPoint dropAt = frame->mapTo(window, overD + QPoint(1, 0));
+        input.move(window, dropAt).release(window, dropAt);
+    } else {
+        input.key(bystander, Qt::Key_Escape).release(bystander, QPoint(10, 10));
+    }
+    input.start();
+    QTRY_VERIFY(input.isFinished());
+
+    QCOMPARE(reactions, 1);
+    QCOMPARE(heard, viewIds(reportedOrder));
+    QCOMPARE(confinement->releases, 1);
+    if (hostCall != HostCall::Nothing) {
+        QVERIFY(dragged.isNull());
+        return;
+    }
+    QVERIFY(dragged);
+    QTRY_VERIFY(dragged->isVisible());
+    QVERIFY(!dragged->isDown());
+    QCOMPARE(FrameRows(frame).order(), reportedOrder);
 }
 
 QTEST_MAIN(tst_DragHostCalls)

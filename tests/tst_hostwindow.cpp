@@ -27,6 +27,7 @@
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
 #include "NavigationPaneStyle.h"
+#include "NavigationPaneVersion.h"
 #include "SettingsSandbox.h"
 #include "SidebarPalette.h"
 
@@ -168,6 +169,8 @@ private slots:
     void rowsMirrorRightToLeft_data();
     void rowsMirrorRightToLeft();
     void missingPluginIsReported();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
 
 private:
     QPushButton *button(const QString &label) const;
@@ -887,6 +890,45 @@ void tst_HostWindow::missingPluginIsReported()
     QVERIFY(!window->isPaneLoaded());
     QCOMPARE(window->paneWidget(), static_cast<QWidget *>(nullptr));
     window->close();
+}
+
+void tst_HostWindow::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("answer");
+
+    const QString usage = QStringLiteral("--plugin-dir <folder>");
+    const QString version = QStringLiteral("NavigationPaneHost " NAVPANE_VERSION_STR);
+    QTest::newRow("--help") << QStringList{"--help"} << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << usage;
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << usage;
+    QTest::newRow("--version") << QStringList{"--version"} << version;
+    QTest::newRow("-v") << QStringList{"-v"} << version;
+    // An option of the window system is no error while no window system is reached.
+    QTest::newRow("-platform xcb --help") << QStringList{"-platform", "xcb", "--help"} << usage;
+    QTest::newRow("--version -style fusion") << QStringList{"--version", "-style", "fusion"} << version;
+}
+
+// Asked for on the X11 platform with no display to reach: the answer comes, and the host
+// exits as a command-line program does.
+void tst_HostWindow::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, answer);
+
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE), arguments);
+    QVERIFY(host.waitForFinished(30000));
+    const QString output = QString::fromLocal8Bit(host.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(host.exitCode() == 0, qPrintable(errors));
+    QVERIFY2(output.contains(answer), qPrintable(output));
 }
 
 QTEST_MAIN(tst_HostWindow)

@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: BSD-3-Clause
 
-// Calls of the host interfaces and of the plug-in object's public slots made from a thread
-// that is not the GUI thread: each is refused with a warning that names it and the thread,
-// changes nothing in the pane or its store, and answers its failure value.
+// Calls of the host interfaces, of the plug-in object's slots, public and protected alike, and
+// of its property's setter made from a thread that is not the GUI thread: each is refused with
+// a warning that names it and the thread, changes nothing in the pane or its store, and answers
+// its failure value. The object deleted there warns as it goes.
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +65,8 @@ struct PaneState
     bool controlShown = false;
     QString badge;
     int topLevelWidgets = 0;
-    QStringList storeKeys;
+    bool changeCurrentOnDrag = false;
+    QVariantMap store;
     QByteArray file;
 };
 }
@@ -86,6 +88,7 @@ private slots:
     void callFromAWorkerThreadIsRefused_data();
     void callFromAWorkerThreadIsRefused();
     void queuedSignalFromAWorkerIsCarriedOut();
+    void deletedInAWorkerThreadWarns();
 
 private:
     PaneState state() const;
@@ -167,7 +170,11 @@ PaneState tst_WorkerThread::state() const
     state.controlShown = pane.controlHosting->controlVisible(1) && control->isVisible();
     QMetaObject::invokeMethod(object, "viewBadge", Q_RETURN_ARG(QString, state.badge), Q_ARG(QUuid, viewA));
     state.topLevelWidgets = QApplication::topLevelWidgets().size();
-    state.storeKeys = QSettings().allKeys();
+    state.changeCurrentOnDrag = object->property("changeCurrentOnDrag").toBool();
+    const QSettings store;
+    const QStringList keys = store.allKeys();
+    for (const QString &key : keys)
+        state.store.insert(key, store.value(key));
     state.file = contentsOf(sandbox->fileName());
     return state;
 }
@@ -244,6 +251,25 @@ void tst_WorkerThread::callFromAWorkerThreadIsRefused_data()
                                   Q_ARG(QString, phoneLeft), Q_ARG(qint32, 0));
         return QString();
     }, none);
+    // The protected slots, which the meta-object reaches by name as well.
+    row(QStringLiteral("onSaveSettings"), [](const PaneInterfaces &, QObject *o) {
+        QMetaObject::invokeMethod(o, "onSaveSettings", Qt::DirectConnection, Q_ARG(int, 77));
+        return QString();
+    }, none);
+    row(QStringLiteral("onViewChosen"), [](const PaneInterfaces &, QObject *o) {
+        QMetaObject::invokeMethod(o, "onViewChosen", Qt::DirectConnection, Q_ARG(QUuid, viewB));
+        return QString();
+    }, none);
+    row(QStringLiteral("onViewOrderChanged"), [](const PaneInterfaces &, QObject *o) {
+        QMetaObject::invokeMethod(o, "onViewOrderChanged", Qt::DirectConnection,
+                                  Q_ARG(QList<QUuid>, (QList<QUuid>{viewB, viewA})));
+        return QString();
+    }, none);
+    // The property, written through the meta-object as a designer or a script host writes it.
+    row(QStringLiteral("setChangeCurrentOnDrag"), [](const PaneInterfaces &, QObject *o) {
+        o->setProperty("changeCurrentOnDrag", true);
+        return QString();
+    }, none);
 }
 
 void tst_WorkerThread::callFromAWorkerThreadIsRefused()
@@ -277,7 +303,8 @@ void tst_WorkerThread::callFromAWorkerThreadIsRefused()
     QCOMPARE(after.controlShown, before.controlShown);
     QCOMPARE(after.badge, before.badge);
     QCOMPARE(after.topLevelWidgets, before.topLevelWidgets);
-    QCOMPARE(after.storeKeys, before.storeKeys);
+    QCOMPARE(after.changeCurrentOnDrag, before.changeCurrentOnDrag);
+    QCOMPARE(after.store, before.store);
     QCOMPARE(after.file, before.file);
     // The pane still takes calls from the GUI thread.
     QCOMPARE(pane.viewNavigation->allowUserOrdering(true), true);
@@ -297,6 +324,31 @@ void tst_WorkerThread::queuedSignalFromAWorkerIsCarriedOut()
     QTRY_COMPARE(buttonsSpy.count(), 1);
     QCOMPARE(buttonsSpy.at(0).at(0).value<QUuid>(), viewB);
     QVERIFY(!pane.controlHosting->controlVisible(1));
+}
+
+// The destructor cannot refuse; it says that it took the pane's widgets down outside the GUI
+// thread, naming the thread.
+void tst_WorkerThread::deletedInAWorkerThreadWarns()
+{
+    shown.reset();
+    QPointer<QObject> fresh = plugin.object();
+    const PaneInterfaces freshPane = plugin.interfaces();
+    QVERIFY(freshPane.isComplete());
+    freshPane.initialization->initialize(0, 0, 0);
+    QPointer<QWidget> paneFrame = freshPane.initialization->getPluginWidget();
+    QVERIFY(paneFrame);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^CNavigator::~CNavigator deletes the pane's widgets outside "
+                                                           "their thread: called from QThread\\(0x[0-9a-f]+, "
+                                                           "name = \"host worker\"\\), not from the GUI thread")));
+    QObject *doomed = fresh;
+    std::unique_ptr<QThread> worker(QThread::create([doomed] { delete doomed; }));
+    worker->setObjectName(QStringLiteral("host worker"));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    QVERIFY(fresh.isNull());
+    QVERIFY(paneFrame.isNull());
 }
 
 QTEST_MAIN(tst_WorkerThread)

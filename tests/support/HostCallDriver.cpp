@@ -1022,14 +1022,16 @@ QString HostCallDriver::choosePhone(int weightOfCurrent)
 }
 
 // Labels are unique, so that each button can be told apart; a few are empty, and a few hold
-// control characters, which would forge trace lines if they were not escaped.
+// control characters, a separator, a bidirectional override and backslashes, which would forge
+// trace lines, reorder them or make two labels trace alike if they were not escaped.
 QString HostCallDriver::chooseLabel()
 {
     const int choice = chooser.chooseWeighted({92, 4, 4});
     if (choice == 1)
         return QString();
     const QString label = QStringLiteral("v%1").arg(++labelNumber);
-    return choice == 0 ? label : label + QStringLiteral("\nCNavigator::uninitialize()\t\x1b");
+    return choice == 0 ? label
+                       : label + QStringLiteral("\nCNavigator::uninitialize()\t\x1b \\n\u2028\u202e\u0085");
 }
 
 QIcon HostCallDriver::chooseIcon()

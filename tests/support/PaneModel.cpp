@@ -396,19 +396,27 @@ QString PaneModel::labelOf(const Button &button)
     return button.storedLabel.isEmpty() ? button.text : button.storedLabel;
 }
 
-// A trace line names a button by its label with the control characters escaped.
+// A trace line names a button by its label escaped one to one: a backslash doubled, newline,
+// carriage return and tab by their letters, the other controls (C0, DEL, C1) as \xNN, the line
+// and paragraph separators and the bidirectional embeddings, overrides and isolates as \uNNNN.
 QString PaneModel::tracedLabelOf(const Button &button)
 {
     QString traced;
     for (const QChar character : labelOf(button)) {
-        if (character == QLatin1Char('\n'))
+        const char16_t code = character.unicode();
+        if (code == '\\')
+            traced += QLatin1String("\\\\");
+        else if (code == '\n')
             traced += QLatin1String("\\n");
-        else if (character == QLatin1Char('\r'))
+        else if (code == '\r')
             traced += QLatin1String("\\r");
-        else if (character == QLatin1Char('\t'))
+        else if (code == '\t')
             traced += QLatin1String("\\t");
-        else if (character.unicode() < 0x20)
-            traced += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
+        else if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
+            traced += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else if (code == 0x2028 || code == 0x2029 || (code >= 0x202a && code <= 0x202e)
+                 || (code >= 0x2066 && code <= 0x2069))
+            traced += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
         else
             traced += character;
     }
