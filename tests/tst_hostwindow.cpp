@@ -20,7 +20,9 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
+#include "CDropHandler.h"
 #include "CHostStyle.h"
 #include "CHostWindow.h"
 #include "FindButton.h"
@@ -163,6 +165,13 @@ private slots:
     void dragLockedRowCarriesALock();
     void dropTargetRowIsOutlined();
     void messagesCountsUnreadUntilOpened();
+    void photosSaysNewUntilOpened_data();
+    void photosSaysNewUntilOpened();
+    void messagesIconStandsOutOfTheSelectedRow();
+    void controlsAreNamedForAssistiveTechnology();
+    void windowFitsItsScreen();
+    void terminationSignalsCloseTheWindow_data();
+    void terminationSignalsCloseTheWindow();
     void sidebarStatesStandApart_data();
     void sidebarStatesStandApart();
     void rowsMirrorRightToLeft_data();
@@ -563,7 +572,7 @@ void tst_HostWindow::tabChainFollowsTheScreen_data()
     QTest::addColumn<int>("view");
     QTest::addColumn<QStringList>("chain");
 
-    const QStringList toolbar{QStringLiteral("Phone"), QStringLiteral("Let me reorder the views"),
+    const QStringList toolbar{QStringLiteral("Phone:"), QStringLiteral("Let me reorder the views"),
                               QStringLiteral("Reset order")};
     const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
     // The pane's rows are one stop, which the pane keeps; a view's control follows them.
@@ -592,6 +601,9 @@ void tst_HostWindow::tabChainFollowsTheScreen()
         const QString name = widget->accessibleName();
         if (!name.isEmpty())
             return name;
+        const auto labels = QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label);
+        if (!labels.isEmpty())
+            return labels.first().first->text(QAccessible::Name);
         if (auto *field = qobject_cast<QLineEdit *>(widget))
             return field->placeholderText();
         auto *button = qobject_cast<QAbstractButton *>(widget);
@@ -744,28 +756,172 @@ void tst_HostWindow::dropTargetRowIsOutlined()
     }
 }
 
-// Messages shows how many messages came since the user last opened it; Photos nothing yet.
+// Messages shows how many messages came while it was not open: the phone's report as the host
+// connects, and one more for each message that comes while another view is open.
 void tst_HostWindow::messagesCountsUnreadUntilOpened()
 {
     showWindow();
     const CHostWindow::SampleView messages = CHostWindow::sampleViews().first();
     const CHostWindow::SampleView contacts = CHostWindow::sampleViews().at(1);
     QCOMPARE(messages.id, CHostWindow::messagesView());
+    QCOMPARE(window->currentView(), messages.id);
     QCOMPARE(window->badgeOf(messages.id), QStringLiteral("3"));
     QCOMPARE(button(messages.label)->property(NavigationPaneStyle::badgeProperty), QVariant(QStringLiteral("3")));
     QCOMPARE(window->badgeOf(CHostWindow::dropView()), QString());
 
+    // Read as it comes, on the open page.
     window->receiveMessage();
-    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("4"));
+    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("3"));
     QTest::mouseClick(button(contacts.label), Qt::LeftButton);
     window->receiveMessage();
-    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("5"));
+    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("4"));
     QTest::mouseClick(button(messages.label), Qt::LeftButton);
     QCOMPARE(window->currentView(), messages.id);
     QCOMPARE(window->badgeOf(messages.id), QString());
     QVERIFY(!button(messages.label)->property(NavigationPaneStyle::badgeProperty).isValid());
     window->receiveMessage();
+    QCOMPARE(window->badgeOf(messages.id), QString());
+    QTest::mouseClick(button(contacts.label), Qt::LeftButton);
+    window->receiveMessage();
     QCOMPARE(window->badgeOf(messages.id), QStringLiteral("1"));
+}
+
+void tst_HostWindow::photosSaysNewUntilOpened_data()
+{
+    QTest::addColumn<int>("openView");
+    QTest::addColumn<QString>("badge");
+
+    QTest::newRow("dropped-while-messages-is-open") << 0 << QStringLiteral("new");
+    QTest::newRow("dropped-on-the-open-photos-page") << 3 << QString();
+}
+
+// What the drop handler took is new on Photos until Photos is opened; dropped on the open page,
+// it is seen at once.
+void tst_HostWindow::photosSaysNewUntilOpened()
+{
+    QFETCH(int, openView);
+    QFETCH(QString, badge);
+
+    showWindow();
+    const CHostWindow::SampleView photos = CHostWindow::sampleViews().at(3);
+    QCOMPARE(photos.id, CHostWindow::dropView());
+    QTest::mouseClick(button(CHostWindow::sampleViews().at(openView).label), Qt::LeftButton);
+    emit window->dropHandler()->dropped({QStringLiteral("/tmp/holiday.jpg")});
+    QCOMPARE(window->droppedItems()->count(), 1);
+    QCOMPARE(window->badgeOf(photos.id), badge);
+    QTest::mouseClick(button(photos.label), Qt::LeftButton);
+    QCOMPARE(window->badgeOf(photos.id), QString());
+}
+
+// The icon of the first view, open from the start, keeps a part that stands 3:1 from the
+// selected row's fill, as a graphical object needs (WCAG 2.1, 1.4.11).
+void tst_HostWindow::messagesIconStandsOutOfTheSelectedRow()
+{
+    showWindow();
+    QPushButton *messages = button(CHostWindow::sampleViews().first().label);
+    QVERIFY(messages->isChecked());
+    const QImage row = messages->grab().toImage();
+    const QColor fill = row.pixelColor(row.width() - 4, row.height() / 2);
+    // The icon stands at the leading end, clear of the accent bar.
+    const QRect icon(8, (row.height() - 16) / 2, 16, 16);
+    int standingOut = 0;
+    for (int y = icon.top(); y <= icon.bottom(); ++y) {
+        for (int x = icon.left(); x <= icon.right(); ++x)
+            standingOut += contrast(row.pixelColor(x, y), fill) >= 3.0 ? 1 : 0;
+    }
+    // At least its outline: a 16-pixel square has 60 pixels round its edge.
+    QVERIFY2(standingOut >= 40, qPrintable(QString::number(standingOut)));
+}
+
+// The phone selector is labelled by the "Phone:" before it, whose text assistive technology
+// reads as its name beside the phone chosen; the filter field has a name of its own.
+void tst_HostWindow::controlsAreNamedForAssistiveTechnology()
+{
+    showWindow();
+    auto *phones = window->findChild<QComboBox *>();
+    QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(phones);
+    QVERIFY(selector);
+    QStringList labels;
+    const auto relations = selector->relations(QAccessible::Label);
+    for (const auto &relation : relations)
+        labels.append(relation.first->text(QAccessible::Name));
+    QCOMPARE(labels, QStringList(QStringLiteral("Phone:")));
+
+    QAccessibleInterface *filter = QAccessible::queryAccessibleInterface(window->hostedFilter());
+    QVERIFY(filter);
+    QCOMPARE(filter->text(QAccessible::Name), QStringLiteral("Filter contacts"));
+}
+
+// Opened as the demo opens it, the window lies on its screen with every row of the pane and
+// every control of the toolbar in view; its test run on a 1280 by 800 screen scaled by 2, too.
+void tst_HostWindow::windowFitsItsScreen()
+{
+    showWindow();
+    const QRect screen = window->screen()->availableGeometry();
+    const QString sizes = QStringLiteral("window %1x%2 at %3,%4, minimum %5x%6, screen %7x%8")
+                              .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())
+                              .arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
+                              .arg(window->minimumSizeHint().width()).arg(window->minimumSizeHint().height())
+                              .arg(screen.width()).arg(screen.height());
+    QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(sizes));
+    QList<QWidget *> shown;
+    for (QPushButton *row : window->paneWidget()->findChildren<QPushButton *>())
+        shown.append(row);
+    shown << window->findChild<QComboBox *>() << window->findChild<QCheckBox *>();
+    for (QPushButton *control : window->findChildren<QPushButton *>()) {
+        if (!window->paneWidget()->isAncestorOf(control))
+            shown.append(control);
+    }
+    QCOMPARE(shown.size(), CHostWindow::sampleViews().size() + 3);
+    for (QWidget *widget : std::as_const(shown)) {
+        const QRect inWindow(widget->mapTo(window, QPoint()), widget->size());
+        QVERIFY2(widget->isVisible() && window->rect().contains(inWindow)
+                     && widget->visibleRegion().boundingRect() == widget->rect(),
+                 qPrintable(widget->metaObject()->className() + QStringLiteral(" at %1,%2 %3x%4, ")
+                                .arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height())
+                            + sizes));
+    }
+}
+
+void tst_HostWindow::terminationSignalsCloseTheWindow_data()
+{
+    QTest::addColumn<int>("signalNumber");
+
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// Asked to end by a signal, the demo closes its window as the user does: the pane takes its
+// leave, the order it shows is saved, and the demo exits normally.
+void tst_HostWindow::terminationSignalsCloseTheWindow()
+{
+    QFETCH(int, signalNumber);
+
+    QTemporaryDir folder;
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(environment);
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE), {QStringLiteral("--settings-dir"), folder.path()});
+    QVERIFY(host.waitForStarted());
+    QByteArray output;
+    // The first view opened is the last step of loading the pane.
+    while (!output.contains("CNavigator::onViewSelected()") && host.waitForReadyRead(30000))
+        output += host.readAll();
+    QVERIFY2(output.contains("CNavigator::onViewSelected()"), output.constData());
+    QCOMPARE(::kill(pid_t(host.processId()), signalNumber), 0);
+    QVERIFY(host.waitForFinished(30000));
+    output += host.readAll();
+
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(output.contains("CNavigator::uninitialize()"), output.right(2000).constData());
+    const QSettings saved(folder.filePath(QStringLiteral("Varda/NavigationPaneHost.conf")), QSettings::IniFormat);
+    const QString group = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}/");
+    QCOMPARE(saved.value(group + CHostWindow::samplePhones().first() + QStringLiteral("/viewOrder")).toStringList().size(),
+             CHostWindow::sampleViews().size());
 }
 
 void tst_HostWindow::sidebarStatesStandApart_data()
