@@ -49,7 +49,9 @@ namespace NavigationPaneStyle {
 /// \brief The pixel metric that gives the height of every row of the pane.
 ///
 /// Asked of the application style, with no option and no widget, when the pane is built. A
-/// style that does not know it answers 0, and the rows are then 22 pixels high.
+/// style that does not know it answers 0, and the rows are then 22 pixels high. Every view
+/// button fills its row: the metric alone sets a button's height, whatever the style answers
+/// for QStyle::CT_PushButton.
 constexpr QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
 
 /// \brief The style hint that names the style painting a view button.

@@ -59,6 +59,9 @@ CContentBtn::CContentBtn()
     setCheckable(true);
     setAutoExclusive(true);
     setIconSize(QSize(16, 16));
+    // The row gives the height, whatever the style's size for a push button, which Qt's layouts
+    // would keep to otherwise.
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     // The frame brings the focus to a button, from Tab or the arrow keys; a press does not.
     setFocusPolicy(Qt::NoFocus);
 }
