@@ -216,7 +216,9 @@ void CContentBtn::setChangeCurrentOnDrag(bool on)
 
 QPixmap CContentBtn::dragPixmap()
 {
-    const int border = mode() == MinimizedMode ? 1 : 4;
+    // A full row's image leaves out a border of up to 4 pixels, never so much of a low row that
+    // the label's line would lose its top or bottom.
+    const int border = mode() == MinimizedMode ? 1 : qBound(0, (height() - fontMetrics().height()) / 2, 4);
     const QRect inner = rect().adjusted(border, border, -border, -border);
     // grab() reads an empty rectangle as "up to the edge", which would be the wrong area.
     if (inner.isEmpty())
