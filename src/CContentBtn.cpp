@@ -337,9 +337,13 @@ void CContentBtn::paintEvent(QPaintEvent *event)
 
     QStyleOptionButton option;
     initStyleOption(&option);
+    const bool paintsBadge = !storedBadge.isEmpty()
+                             && !buttonStyle->styleHint(NavigationPaneStyle::paintsBadgesHint, &option, this);
+    if (paintsBadge)
+        option.text = ButtonBadge::labelBeside(buttonStyle, option, this, storedBadge);
     QPainter painter(this);
     buttonStyle->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-    if (!storedBadge.isEmpty() && !buttonStyle->styleHint(NavigationPaneStyle::paintsBadgesHint, &option, this))
+    if (paintsBadge)
         ButtonBadge::paint(&painter, option, storedBadge, mode() == MinimizedMode);
 }
 
