@@ -63,6 +63,7 @@ private slots:
     void rowHeightIsReadOnceFromTheApplicationStyle_data();
     void rowHeightIsReadOnceFromTheApplicationStyle();
     void emptyLayoutStoresTheRectangleOnly();
+    void rowsAreAsHighAsTheirWidgetsMayBe();
     void buttonsFillTheirRows_data();
     void buttonsFillTheirRows();
     void rowsStackUpwardFromTheBottomMargin_data();
@@ -158,6 +159,33 @@ void tst_FrameLayout::rowHeightIsReadOnceFromTheApplicationStyle()
     QCOMPARE(bottom->geometry(), QRect(10, 190 - rowHeight, 120, rowHeight));
     QCOMPARE(top->geometry(), QRect(10, 190 - 2 * rowHeight, 120, rowHeight));
     QCOMPARE(layout->sizeHint().height(), 2 * rowHeight + 10);
+}
+
+// A widget that may not be as low as the style's rows, as a style sheet's min-height makes a
+// button, raises every row to its height, so that no two rows overlap; hidden, it does not.
+void tst_FrameLayout::rowsAreAsHighAsTheirWidgetsMayBe()
+{
+    QWidget parent;
+    CFrameLayout *layout = frameLayoutOn(&parent);
+    auto *top = new QWidget;
+    auto *tall = new QWidget;
+    auto *bottom = new QWidget;
+    tall->setMinimumHeight(26);
+    for (QWidget *widget : {top, tall, bottom})
+        layout->addButtonWidget(widget, 0);
+
+    layout->setGeometry(QRect(0, 0, 140, 200));
+    QCOMPARE(bottom->geometry(), QRect(10, 164, 120, 26));
+    QCOMPARE(tall->geometry(), QRect(10, 138, 120, 26));
+    QCOMPARE(top->geometry(), QRect(10, 112, 120, 26));
+    QCOMPARE(layout->sizeHint().height(), 3 * 26 + 10);
+    QCOMPARE(layout->minimumSize().height(), 3 * 26 + 10);
+
+    tall->hide();
+    layout->setGeometry(QRect(0, 0, 140, 200));
+    QCOMPARE(bottom->geometry(), QRect(10, 168, 120, 22));
+    QCOMPARE(top->geometry(), QRect(10, 146, 120, 22));
+    QCOMPARE(layout->sizeHint().height(), 2 * 22 + 10);
 }
 
 void tst_FrameLayout::buttonsFillTheirRows_data()
