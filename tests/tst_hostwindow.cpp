@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyleFactory>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -176,6 +177,8 @@ private slots:
     void sidebarStatesStandApart();
     void rowsMirrorRightToLeft_data();
     void rowsMirrorRightToLeft();
+    void sampleStyleSheetMeetsItsTargets_data();
+    void sampleStyleSheetMeetsItsTargets();
     void missingPluginIsReported();
 
 private:
@@ -1035,6 +1038,113 @@ void tst_HostWindow::rowsMirrorRightToLeft()
     QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
     order.move(1, 2);
     QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), order);
+}
+
+void tst_HostWindow::sampleStyleSheetMeetsItsTargets_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    QTest::newRow("left-to-right") << Qt::LeftToRight;
+    QTest::newRow("right-to-left") << Qt::RightToLeft;
+}
+
+// The demo under docs/navigationpane.qss, as its --stylesheet option shows it, in a picture of
+// the window: rows of 24 pixels at least (WCAG 2.2, 2.5.8), the focus border on the selected
+// row and the lock mark on its row, plain or selected, 3:1 from the fill (1.4.11), the lock at
+// the trailing end, and the rows as far from the box round them on every side.
+void tst_HostWindow::sampleStyleSheetMeetsItsTargets()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    qApp->setStyleSheet(QStringLiteral("file:///" NAVPANE_SAMPLE_STYLE_SHEET));
+    QGuiApplication::setLayoutDirection(direction);
+    const auto restoreHostStyle = qScopeGuard([] {
+        qApp->setStyleSheet(QString());
+        QApplication::setStyle(new CHostStyle);
+    });
+    window = new CHostWindow(LoadedPlugin::moduleFile());
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const bool mirrored = direction == Qt::RightToLeft;
+
+    // The rows reach the sheet's height once the pane has taken in the buttons' polish.
+    const auto stacked = [this] {
+        const QList<QRect> shown = rowsInWindow();
+        for (int i = 1; i < shown.size(); ++i) {
+            if (shown.at(i).top() != shown.at(i - 1).bottom() + 1)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(stacked());
+    const QList<QRect> rows = rowsInWindow();
+    QCOMPARE(rows.size(), CHostWindow::sampleViews().size());
+    const auto rowAt = [&](int index) { return button(CHostWindow::sampleViews().at(index).label); };
+    QPushButton *selected = rowAt(0);
+    QVERIFY(selected->isChecked());
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    selected->setFocus(Qt::TabFocusReason);
+    const QImage picture = window->grab().toImage();
+    // A pixel of the picture in row coordinates, x counted from the row's leading edge.
+    const auto at = [&](const QRect &row, int x, int y) {
+        return picture.pixelColor(mirrored ? row.right() - x : row.left() + x, row.top() + y);
+    };
+    const auto ratio = [](const QColor &a, const QColor &b) {
+        return QStringLiteral("%1 on %2: %3:1").arg(a.name(), b.name()).arg(contrast(a, b), 0, 'f', 2);
+    };
+
+    // Each row is painted over its whole height: a middle row's bottom line, its separator, comes
+    // once a row height.
+    for (const QRect &row : rows)
+        QVERIFY2(row.height() >= 24, qPrintable(QString::number(row.height())));
+    const QColor separator = at(rows.at(1), rows.at(1).width() / 2, rows.at(1).height() - 1);
+    QVERIFY(separator != at(rows.at(1), rows.at(1).width() / 2, rows.at(1).height() - 2));
+    for (int i = 1; i < rows.size() - 1; ++i)
+        QCOMPARE(at(rows.at(i), rows.at(i).width() / 2, rows.at(i).height() - 1), separator);
+
+    // The focus border, at the leading edge of the selected row, and the fill inside it.
+    const QRect first = rows.first();
+    const QColor focusBorder = at(first, 0, first.height() / 2);
+    const QColor selectedFill = at(first, first.width() / 2, 3);
+    QVERIFY2(contrast(focusBorder, selectedFill) >= 3.0, qPrintable(ratio(focusBorder, selectedFill)));
+
+    // The lock mark of the drag-locked row, the bottom one, at its trailing edge alone.
+    QVERIFY(CHostWindow::sampleViews().last().dragLocked);
+    const QRect locked = rows.last();
+    const QColor lockMark = at(locked, locked.width() - 2, locked.height() / 2);
+    const QColor rowFill = at(locked, locked.width() - 10, 3);
+    QVERIFY2(contrast(lockMark, rowFill) >= 3.0, qPrintable(ratio(lockMark, rowFill)));
+    QCOMPARE(at(locked, 1, locked.height() / 2), rowFill);
+    rowAt(rows.size() - 1)->click();
+    const QImage lockedSelected = window->grab().toImage();
+    const auto selectedAt = [&](int x, int y) {
+        return lockedSelected.pixelColor(mirrored ? locked.right() - x : locked.left() + x, locked.top() + y);
+    };
+    const QColor selectedMark = selectedAt(locked.width() - 2, locked.height() / 2);
+    const QColor lockedSelectedFill = selectedAt(locked.width() - 10, 3);
+    QVERIFY2(contrast(selectedMark, lockedSelectedFill) >= 3.0, qPrintable(ratio(selectedMark, lockedSelectedFill)));
+
+    // The box round the rows: as much of its inside above, below and beside the rows.
+    QWidget *box = nullptr;
+    for (QWidget *widget : window->paneWidget()->findChildren<QWidget *>()) {
+        if (widget->property(NavigationPaneStyle::themeRoleProperty).toString()
+            == QLatin1String(NavigationPaneStyle::paneThemeRole))
+            box = widget;
+    }
+    QVERIFY(box);
+    const QRect boxRect(box->mapTo(window, QPoint()), box->size());
+    const QRect allRows = rows.first().united(rows.last());
+    const QList<int> gaps{allRows.top() - boxRect.top(), boxRect.bottom() - allRows.bottom(),
+                          allRows.left() - boxRect.left(), boxRect.right() - allRows.right()};
+    QVERIFY2(gaps.count(gaps.first()) == gaps.size() && gaps.first() > 2,
+             qPrintable(QStringLiteral("above %1, below %2, left %3, right %4")
+                            .arg(gaps.at(0)).arg(gaps.at(1)).arg(gaps.at(2)).arg(gaps.at(3))));
+    const QColor inside = picture.pixelColor(allRows.center().x(), allRows.top() - 2);
+    for (int y = boxRect.top() + 1; y < allRows.top(); ++y)
+        QCOMPARE(picture.pixelColor(allRows.center().x(), y), inside);
+    for (int y = allRows.bottom() + 1; y < boxRect.bottom(); ++y)
+        QCOMPARE(picture.pixelColor(allRows.center().x(), y), inside);
 }
 
 void tst_HostWindow::missingPluginIsReported()
