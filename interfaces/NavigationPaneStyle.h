@@ -51,7 +51,9 @@ namespace NavigationPaneStyle {
 /// Asked of the application style, with no option and no widget, when the pane is built. A
 /// style that does not know it answers 0, and the rows are then 22 pixels high. Every view
 /// button fills its row: the metric alone sets a button's height, whatever the style answers
-/// for QStyle::CT_PushButton.
+/// for QStyle::CT_PushButton. Only a minimum height of the rows' widgets, as a style sheet's
+/// `min-height` on the buttons gives them, makes the rows higher: every row then takes the
+/// largest.
 constexpr QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
 
 /// \brief The style hint that names the style painting a view button.
