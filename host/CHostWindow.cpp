@@ -39,7 +39,7 @@ const QSize preferredSize(720, 480);
 // 3:1 from the fill of a selected row, and apart from the white of the focus ring.
 const QColor iconRing(0xfc, 0xfc, 0xfc);
 // The characters of a phone's id that the phone selector shows at least.
-const int phoneIdShownAtLeast = 10;
+const int phoneIdShownAtLeast = 6;
 // The host's own options, beside the pane's settings.
 const QString userOrderingKey = QStringLiteral("host/userOrdering");
 const QString lastPhoneKey = QStringLiteral("host/lastPhone");

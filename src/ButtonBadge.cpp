@@ -67,7 +67,10 @@ int labelEnd(const QStyle *style, const QStyleOptionButton &option, const QWidge
 {
     QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    // Set up as a painter on the button is.
+    // Set up as a painter on the button is, fonts at the button's resolution.
+    const qreal inchesPerMeter = 39.37;
+    image.setDotsPerMeterX(qRound(button->logicalDpiX() * inchesPerMeter));
+    image.setDotsPerMeterY(qRound(button->logicalDpiY() * inchesPerMeter));
     QPainter painter(&image);
     painter.setFont(button->font());
     painter.setLayoutDirection(option.direction);

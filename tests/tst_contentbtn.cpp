@@ -505,6 +505,12 @@ void tst_ContentBtn::dragPixmap()
 
     CContentBtn button;
     button.setLayoutDirection(direction);
+    // A label's line of 14 pixels at most, the usual one, which leaves a 22-pixel row room for
+    // the whole border.
+    QFont font = button.font();
+    font.setPixelSize(11);
+    button.setFont(font);
+    QVERIFY(button.fontMetrics().height() <= 14);
     button.setText(label);
     button.setMode(mode);
     button.resize(buttonSize);
