@@ -43,20 +43,6 @@ int CHostStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWid
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-QSize CHostStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
-                                   const QWidget *widget) const
-{
-    QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
-    // Push buttons do not grow beyond their size hint, so the pane's rows ask for a whole row.
-    const QWidget *parent = widget ? widget->parentWidget() : nullptr;
-    if (type == CT_PushButton && parent
-        && parent->property(NavigationPaneStyle::styleRoleProperty).toString()
-               == QLatin1String(NavigationPaneStyle::frameHostRole)) {
-        size.setHeight(rowHeight);
-    }
-    return size;
-}
-
 void CHostStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -34,6 +35,11 @@
 
 namespace {
 const int paneColumnWidth = 154;
+const QSize preferredSize(720, 480);
+// 3:1 from the fill of a selected row, and apart from the white of the focus ring.
+const QColor iconRing(0xfc, 0xfc, 0xfc);
+// The characters of a phone's id that the phone selector shows at least.
+const int phoneIdShownAtLeast = 6;
 // The host's own options, beside the pane's settings.
 const QString userOrderingKey = QStringLiteral("host/userOrdering");
 const QString lastPhoneKey = QStringLiteral("host/lastPhone");
@@ -44,7 +50,9 @@ QIcon viewIcon(const QColor &color)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(color.lighter(130), 2));
+    // The ring stands out from a dark row and from a selected one, whose fill may be as blue as
+    // the Messages icon; the colour stands out from a light row.
+    painter.setPen(QPen(iconRing, 4));
     painter.setBrush(color);
     painter.drawRoundedRect(QRectF(3, 3, 26, 26), 7, 7);
     return QIcon(pixmap);
@@ -148,7 +156,8 @@ CHostWindow::CHostWindow(const QString &pluginFile, QWidget *parent)
     loadPane();
     createViewsMenu();
     orderTabChain();
-    resize(720, 480);
+    // No larger than the screen it opens on, whatever its scale.
+    resize(preferredSize.boundedTo(screen()->availableGeometry().size()));
 
     auto *messages = new QTimer(this);
     connect(messages, &QTimer::timeout, this, &CHostWindow::receiveMessage);
@@ -186,6 +195,9 @@ QString CHostWindow::badgeOf(const QUuid &view) const
 
 void CHostWindow::receiveMessage()
 {
+    // A message that comes while Messages is open is read as it comes.
+    if (currentView() == messagesView())
+        return;
     ++unreadMessages;
     showUnreadMessages();
 }
@@ -265,7 +277,8 @@ void CHostWindow::onDropped(const QStringList &items)
 {
     dropList->addItems(items);
     log(tr("dropped on Photos: %1").arg(listOf(items)));
-    setBadge(dropView(), tr("new"));
+    if (currentView() != dropView())
+        setBadge(dropView(), tr("new"));
 }
 
 void CHostWindow::onTraceLine(const QString &line)
@@ -323,12 +336,18 @@ QLayout *CHostWindow::createToolbar(QWidget *parent)
 {
     auto *toolbar = new QHBoxLayout;
     phoneSelector = new QComboBox(parent);
-    phoneSelector->setAccessibleName(tr("Phone"));
     phoneSelector->addItems(samplePhones());
+    // Narrower than a phone's id when the screen is small, so that the window still fits it.
+    phoneSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    phoneSelector->setMinimumContentsLength(phoneIdShownAtLeast);
+    // The label names the selector for assistive technology, which reads a combo box's text as
+    // its current item.
+    auto *phoneLabel = new QLabel(tr("Phone:"), parent);
+    phoneLabel->setBuddy(phoneSelector);
     orderingSwitch = new QCheckBox(tr("Let me reorder the views"), parent);
     orderingSwitch->setChecked(true);
     resetButton = new QPushButton(tr("Reset order"), parent);
-    toolbar->addWidget(new QLabel(tr("Phone:"), parent));
+    toolbar->addWidget(phoneLabel);
     toolbar->addWidget(phoneSelector, 1);
     toolbar->addWidget(orderingSwitch);
     toolbar->addWidget(resetButton);
@@ -434,6 +453,7 @@ void CHostWindow::addSampleViews()
     // The pane owns the hosted control once it has taken it.
     filter = new QLineEdit;
     filter->setPlaceholderText(tr("Filter contacts"));
+    filter->setAccessibleName(filter->placeholderText());
     filter->setClearButtonEnabled(true);
     connect(filter, &QLineEdit::textChanged, this, &CHostWindow::onFilterChanged);
     pane.controlHosting->addControl(filter, filteredView(), true);

@@ -13,6 +13,9 @@
 #include "CHostWindow.h"
 #include "CPaneLoader.h"
 #include "NavigationPaneVersion.h"
+#ifdef Q_OS_UNIX
+#include "CTerminationSignals.h"
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -69,6 +72,11 @@ int main(int argc, char *argv[])
         ? CPaneLoader::findPluginFile(QStringList(parser.value(pluginDirOption)))
         : CPaneLoader::findPluginFile();
 
+#ifdef Q_OS_UNIX
+    // Asked to end, the demo closes its window, which saves the order, as the user would.
+    CTerminationSignals termination;
+    QObject::connect(&termination, &CTerminationSignals::received, &app, &QApplication::closeAllWindows);
+#endif
     CHostWindow window(pluginFile);
     window.show();
 

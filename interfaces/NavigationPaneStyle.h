@@ -49,7 +49,11 @@ namespace NavigationPaneStyle {
 /// \brief The pixel metric that gives the height of every row of the pane.
 ///
 /// Asked of the application style, with no option and no widget, when the pane is built. A
-/// style that does not know it answers 0, and the rows are then 22 pixels high.
+/// style that does not know it answers 0, and the rows are then 22 pixels high. Every view
+/// button fills its row: the metric alone sets a button's height, whatever the style answers
+/// for QStyle::CT_PushButton. Only a minimum height of the rows' widgets, as a style sheet's
+/// `min-height` on the buttons gives them, makes the rows higher: every row then takes the
+/// largest.
 constexpr QStyle::PixelMetric rowHeightMetric = QStyle::PixelMetric(QStyle::PM_CustomBase + 5);
 
 /// \brief The style hint that names the style painting a view button.
@@ -93,15 +97,18 @@ inline QStyle *buttonStyle(const QWidget *button)
 ///
 /// Asked of the style that paints the button (the one #buttonStyleHint names, or the
 /// application style), with the button's option and the button as the widget, whenever a button
-/// that carries #badgeProperty has been painted. A style that answers 0, as every style that
-/// does not know the hint does, gets the badge painted over what it drew: a rounded label in the
+/// that carries #badgeProperty is painted. A style that answers 0, as every style that does not
+/// know the hint does, gets the badge painted over what it drew: a rounded label in the
 /// palette's highlight colours at the trailing end of a full row, or on the trailing top corner
-/// of the icon of a minimized button, mirrored when the button is laid out right to left, and
-/// elided when its text is wider than #widestBadgeText. A style that answers nonzero paints it
-/// itself, from the property.
+/// of the icon of a minimized button, mirrored when the button is laid out right to left. A
+/// whole number above 999 shows as #widestBadgeText, another text wider than that is elided.
+/// The pane then hands the style the button's label elided so that, where the style paints the
+/// label (QStyle::CE_PushButtonLabel in the rectangle of QStyle::SE_PushButtonContents), it ends
+/// before the badge. A style that answers nonzero paints the badge itself, from the property.
 constexpr QStyle::StyleHint paintsBadgesHint = QStyle::StyleHint(QStyle::SH_CustomBase + 21);
 
-/// \brief The widest badge text shown in full; a wider one is elided to this width.
+/// \brief The widest badge text shown in full, and what a whole number above 999 shows as; a
+/// wider text is elided to its width.
 constexpr char widestBadgeText[] = "999+";
 
 /// \brief The dynamic property, a QString, in which the pane names the place of each of its

@@ -58,6 +58,9 @@ CContentBtn::CContentBtn()
     setCheckable(true);
     setAutoExclusive(true);
     setIconSize(QSize(16, 16));
+    // The row gives the height, whatever the style's size for a push button, which Qt's layouts
+    // would keep to otherwise.
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     // The frame brings the focus to a button, from Tab or the arrow keys; a press does not.
     setFocusPolicy(Qt::NoFocus);
 }
@@ -212,7 +215,9 @@ void CContentBtn::setChangeCurrentOnDrag(bool on)
 
 QPixmap CContentBtn::dragPixmap()
 {
-    const int border = mode() == MinimizedMode ? 1 : 4;
+    // A full row's image leaves out a border of up to 4 pixels, never so much of a low row that
+    // the label's line would lose its top or bottom.
+    const int border = mode() == MinimizedMode ? 1 : qBound(0, (height() - fontMetrics().height()) / 2, 4);
     const QRect inner = rect().adjusted(border, border, -border, -border);
     // grab() reads an empty rectangle as "up to the edge", which would be the wrong area.
     if (inner.isEmpty())
@@ -330,9 +335,13 @@ void CContentBtn::paintEvent(QPaintEvent *event)
 
     QStyleOptionButton option;
     initStyleOption(&option);
+    const bool paintsBadge = !storedBadge.isEmpty()
+                             && !buttonStyle->styleHint(NavigationPaneStyle::paintsBadgesHint, &option, this);
+    if (paintsBadge)
+        option.text = ButtonBadge::labelBeside(buttonStyle, option, this, storedBadge);
     QPainter painter(this);
     buttonStyle->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-    if (!storedBadge.isEmpty() && !buttonStyle->styleHint(NavigationPaneStyle::paintsBadgesHint, &option, this))
+    if (paintsBadge)
         ButtonBadge::paint(&painter, option, storedBadge, mode() == MinimizedMode);
 }
 

@@ -140,7 +140,8 @@ void CFrameLayout::setGeometry(const QRect &rect)
 
     const QMargins margins = contentsMargins();
     const int bottom = rect.bottom() - margins.bottom();
-    QRect slot(QPoint(rect.left() + margins.left(), bottom - itemHeight + 1),
+    const int height = rowHeight();
+    QRect slot(QPoint(rect.left() + margins.left(), bottom - height + 1),
                QPoint(rect.right() - margins.right(), bottom));
 
     const int shown = shownRowCount();
@@ -158,7 +159,7 @@ void CFrameLayout::setGeometry(const QRect &rect)
                 button->setKnownStyleRole(&role);
         }
         row->setGeometry(slot);
-        slot.translate(0, -itemHeight);
+        slot.translate(0, -height);
     }
 }
 
@@ -319,6 +320,18 @@ int CFrameLayout::shownRowCount() const
     return int(std::count_if(rows.cbegin(), rows.cend(), isShown));
 }
 
+// The style's height, or more where a row's widget may not be lower, as a style sheet's
+// min-height makes it: the rows must not overlap.
+int CFrameLayout::rowHeight() const
+{
+    int height = itemHeight;
+    for (QLayoutItem *row : rows) {
+        if (isShown(row))
+            height = qMax(height, row->widget()->minimumHeight());
+    }
+    return height;
+}
+
 // One routine for the three sizes, so that they agree: only the width depends on the kind.
 QSize CFrameLayout::layoutSize(QSize (QLayoutItem::*itemSize)() const) const
 {
@@ -332,5 +345,5 @@ QSize CFrameLayout::layoutSize(QSize (QLayoutItem::*itemSize)() const) const
         }
     }
     return QSize(qMax(widest, minimumRowWidth) + margins.left() + margins.right(),
-                 shown * itemHeight + margins.top() + margins.bottom());
+                 shown * rowHeight() + margins.top() + margins.bottom());
 }

@@ -12,7 +12,8 @@
 class CContentBtn;
 
 // The layout of the button area: every item that is not hidden becomes a full-width row of one
-// fixed height, stacked upward from the bottom margin without gaps. Index 0 is the bottom row.
+// height, the style's row height or the largest minimum height of the rows' widgets, whichever
+// is more, stacked upward from the bottom margin without gaps. Index 0 is the bottom row.
 // Each pass puts the placed view buttons into full mode and names every placed widget's
 // position in the stack in its style role, which a style sheet sees at once.
 class CFrameLayout : public QLayout
@@ -63,6 +64,7 @@ private:
     static bool isShown(QLayoutItem *row);
     int shownRowCount() const;
     int rowIndexOf(const QLayoutItem *item) const;
+    int rowHeight() const;
     QSize layoutSize(QSize (QLayoutItem::*itemSize)() const) const;
 
     QList<QLayoutItem *> rows;

@@ -281,6 +281,15 @@ void CNavigatorHost::onViewOrderChanged()
     emit viewOrderChanged(getViewOrder());
 }
 
+// The frame asks for another size when its rows change height, as a style sheet's min-height
+// makes them, and the host's own follows it.
+bool CNavigatorHost::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QFrame::event(event);
+}
+
 void CNavigatorHost::resizeEvent(QResizeEvent *event)
 {
     if (navigatorFrame) {

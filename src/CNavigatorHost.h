@@ -66,6 +66,7 @@ public slots:
     virtual void onViewOrderChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

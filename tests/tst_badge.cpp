@@ -7,6 +7,7 @@
 // it paints them itself but paints none, and on the host's style, which paints its own; and
 // again after whatever may happen to the button in the pane, drags through Qt's own drag loop
 // included.
+#include <QAccessible>
 #include <QDrag>
 #include <QSettings>
 #include <QtTest>
@@ -102,6 +103,7 @@ class tst_Badge : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
 
     void badgeStandsAtTheTrailingEnd_data();
     void badgeStandsAtTheTrailingEnd();
@@ -109,6 +111,10 @@ private slots:
     void badgeStaysWithItsButton();
     void dragImageShowsTheBadge_data();
     void dragImageShowsTheBadge();
+    void labelEndsBeforeThePanesBadge_data();
+    void labelEndsBeforeThePanesBadge();
+    void countAbove999ShowsAsTheWidestText_data();
+    void countAbove999ShowsAsTheWidestText();
 
 private:
     static void useStyle(Painter painter);
@@ -120,6 +126,12 @@ void tst_Badge::initTestCase()
 {
     QVERIFY(sandbox.isValid());
     QApplication::setStartDragDistance(4);
+}
+
+void tst_Badge::cleanup()
+{
+    qApp->setStyleSheet(QString());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void tst_Badge::useStyle(Painter painter)
@@ -354,6 +366,137 @@ void tst_Badge::dragImageShowsTheBadge()
     const QRect leadingHalf(0, 0, image.width() / 2, image.height());
     QVERIFY(pixelsOf(image, highlight, trailingHalf, 6) > 10);
     QCOMPARE(pixelsOf(image, highlight, leadingHalf, 6), 0);
+}
+
+void tst_Badge::labelEndsBeforeThePanesBadge_data()
+{
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("text");
+
+    // Qt's styles centre the label; a style sheet may put it at the leading end.
+    const QList<QPair<const char *, QString>> sheets{
+        {"centred", QString()},
+        {"at the leading end", QStringLiteral("QPushButton { text-align: left; padding: 0 8px; }")}};
+    const QList<QPair<const char *, int>> directions{{"left to right", Qt::LeftToRight}, {"right to left", Qt::RightToLeft}};
+    for (const auto &sheet : sheets) {
+        for (const auto &direction : directions) {
+            for (const QString &text : {QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("1002"),
+                                        QStringLiteral("100000"), longText})
+                QTest::addRow("%s, %s, \"%s\"", sheet.first, direction.first, qPrintable(text))
+                    << sheet.second << direction.second << text;
+        }
+    }
+}
+
+// Under a badge that the pane paints, the label is elided to the room that the badge leaves it:
+// painted in full where it ends well before the badge, shortened where it would reach it.
+void tst_Badge::labelEndsBeforeThePanesBadge()
+{
+    QFETCH(QString, styleSheet);
+    QFETCH(int, direction);
+    QFETCH(QString, text);
+
+    useStyle(Painter::PlainStyle);
+    qApp->setStyleSheet(styleSheet);
+    // As an application shown right to left: a style sheet aligns by the application's direction.
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    CContentBtn button;
+    button.setIcon(squareIcon());
+    button.setText(QStringLiteral("Messages"));
+    button.setMode(CContentBtn::FullMode);
+    button.resize(buttonWidth, 30);
+    const QImage unbadged = grabbed(&button);
+    button.setBadge(text);
+    const QImage badged = grabbed(&button);
+    button.setText(QString());
+    const QImage badgeAlone = grabbed(&button);
+    button.setBadge(QString());
+    const QImage blank = grabbed(&button);
+
+    const bool leftToRight = direction == Qt::LeftToRight;
+    // Columns counted from the leading edge.
+    const auto along = [&](int x) { return leftToRight ? x : buttonWidth - 1 - x; };
+    int badgeStart = buttonWidth;
+    int labelEnd = -1;
+    int unbadgedLabelEnd = -1;
+    bool asWithoutBadge = true;
+    for (int y = 0; y < blank.height(); ++y) {
+        for (int x = 0; x < blank.width(); ++x) {
+            if (badgeAlone.pixel(x, y) != blank.pixel(x, y))
+                badgeStart = qMin(badgeStart, along(x));
+            if (badged.pixel(x, y) != badgeAlone.pixel(x, y))
+                labelEnd = qMax(labelEnd, along(x));
+            if (unbadged.pixel(x, y) != blank.pixel(x, y))
+                unbadgedLabelEnd = qMax(unbadgedLabelEnd, along(x));
+        }
+    }
+    QVERIFY(badgeStart < buttonWidth);
+    QVERIFY2(labelEnd < badgeStart - 1, qPrintable(QStringLiteral("label to %1, badge from %2").arg(labelEnd).arg(badgeStart)));
+    for (int y = 0; y < blank.height(); ++y) {
+        for (int x = 0; x < blank.width(); ++x) {
+            if (along(x) < badgeStart && badged.pixel(x, y) != unbadged.pixel(x, y))
+                asWithoutBadge = false;
+        }
+    }
+    // Well before the badge, the label stays whole; reaching it, it is shortened.
+    if (unbadgedLabelEnd < badgeStart - 8)
+        QVERIFY2(asWithoutBadge, "a label that fits beside the badge was shortened");
+    if (unbadgedLabelEnd >= badgeStart - 1)
+        QVERIFY2(!asWithoutBadge, "a label that reaches the badge was painted in full");
+}
+
+void tst_Badge::countAbove999ShowsAsTheWidestText_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shownAsWidest");
+
+    const QList<QPair<const char *, int>> modes{{"full", CContentBtn::FullMode}, {"minimized", CContentBtn::MinimizedMode}};
+    const QList<QPair<const char *, int>> directions{{"left to right", Qt::LeftToRight}, {"right to left", Qt::RightToLeft}};
+    for (const auto &mode : modes) {
+        for (const auto &direction : directions) {
+            const auto row = [&](const QString &text, bool shownAsWidest) {
+                QTest::addRow("%s, %s, \"%s\"", mode.first, direction.first, qPrintable(text))
+                    << mode.second << direction.second << text << shownAsWidest;
+            };
+            row(QStringLiteral("999"), false);
+            row(QStringLiteral("1000"), true);
+            row(QStringLiteral("100000"), true);
+            row(QStringLiteral("123456789012345678901234567890"), true);
+            row(QStringLiteral("0999"), false);
+            row(QStringLiteral("12a45"), false);
+        }
+    }
+}
+
+// A count above 999 that the pane paints shows as "999+", in either direction, and is heard in
+// full in the view's description.
+void tst_Badge::countAbove999ShowsAsTheWidestText()
+{
+    QFETCH(int, mode);
+    QFETCH(int, direction);
+    QFETCH(QString, text);
+    QFETCH(bool, shownAsWidest);
+
+    useStyle(Painter::PlainStyle);
+    CContentBtn button;
+    button.setIcon(squareIcon());
+    button.setToolTipText(QStringLiteral("Read and write text messages"));
+    button.setMode(mode);
+    button.setLayoutDirection(Qt::LayoutDirection(direction));
+    button.resize(buttonWidth, 30);
+    button.setBadge(widestText);
+    const QImage widest = grabbed(&button);
+    button.setBadge(text);
+    QCOMPARE(grabbed(&button) == widest, shownAsWidest);
+
+    QCOMPARE(button.property(NavigationPaneStyle::badgeProperty), QVariant(text));
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(tab);
+    QVERIFY2(tab->text(QAccessible::Description).endsWith(QStringLiteral(", ") + text),
+             qPrintable(tab->text(QAccessible::Description)));
 }
 
 QTEST_MAIN(tst_Badge)

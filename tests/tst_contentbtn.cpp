@@ -52,6 +52,8 @@ private slots:
     void looksLikeAPushButtonWithoutTheHint();
     void dragPixmap_data();
     void dragPixmap();
+    void dragPixmapOfARowKeepsTheWholeLabel_data();
+    void dragPixmapOfARowKeepsTheWholeLabel();
 
 private:
     TestStyle *appStyle = nullptr;
@@ -483,7 +485,8 @@ void tst_ContentBtn::dragPixmap_data()
     QTest::newRow("minimized-3x3") << 1 << QSize(3, 3) << QSize(1, 1) << QPoint(0, 0) << Qt::LeftToRight;
     // Too small for its border: nothing to grab, and no other part of the button instead.
     QTest::newRow("full-6x22") << 0 << QSize(6, 22) << QSize(0, 0) << QPoint(0, 0) << Qt::LeftToRight;
-    QTest::newRow("full-120x7") << 0 << QSize(120, 7) << QSize(0, 0) << QPoint(0, 0) << Qt::LeftToRight;
+    // Lower than the label's line: nothing left out, the whole button scaled.
+    QTest::newRow("full-120x7") << 0 << QSize(120, 7) << QSize(103, 6) << QPoint(25, 3) << Qt::LeftToRight;
     QTest::newRow("minimized-1x22") << 1 << QSize(1, 22) << QSize(0, 0) << QPoint(0, 0) << Qt::LeftToRight;
     QTest::newRow("minimized-2x2") << 1 << QSize(2, 2) << QSize(0, 0) << QPoint(0, 0) << Qt::LeftToRight;
     // Right to left the pixmap shows the button mirrored, and the cursor holds it at the
@@ -502,6 +505,12 @@ void tst_ContentBtn::dragPixmap()
 
     CContentBtn button;
     button.setLayoutDirection(direction);
+    // A label's line of 14 pixels at most, the usual one, which leaves a 22-pixel row room for
+    // the whole border.
+    QFont font = button.font();
+    font.setPixelSize(11);
+    button.setFont(font);
+    QVERIFY(button.fontMetrics().height() <= 14);
     button.setText(label);
     button.setMode(mode);
     button.resize(buttonSize);
@@ -509,6 +518,66 @@ void tst_ContentBtn::dragPixmap()
     QTEST(button.dragPixmap().size(), "pixmapSize");
     QCOMPARE(button.dragPixmap().isNull(), button.dragPixmap().size().isEmpty());
     QTEST(button.dragHotSpot(), "hotSpot");
+}
+
+void tst_ContentBtn::dragPixmapOfARowKeepsTheWholeLabel_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    for (const int height : {14, 16, 17, 20, 22, 24, 30, 41}) {
+        QTest::addRow("%d, left to right", height) << height << Qt::LeftToRight;
+        QTest::addRow("%d, right to left", height) << height << Qt::RightToLeft;
+    }
+}
+
+// The image of a row leaves out no line that the label is painted on; from a row with room
+// for a four-pixel border round the label's line on, 22 pixels for the usual 14-pixel line,
+// it is the row less that border, scaled to 0.9 of its height.
+void tst_ContentBtn::dragPixmapOfARowKeepsTheWholeLabel()
+{
+    QFETCH(int, height);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    CContentBtn button;
+    button.setLayoutDirection(direction);
+    button.setText(label);
+    button.setMode(CContentBtn::FullMode);
+    button.resize(150, height);
+    const QImage image = button.dragPixmap().toImage();
+    QVERIFY(!image.isNull());
+
+    // The border left out, found from the image's height.
+    int border = -1;
+    for (int candidate = 0; candidate <= 4; ++candidate) {
+        if ((height - 2 * candidate) * 9 / 10 == image.height())
+            border = candidate;
+    }
+    QVERIFY2(border != -1, qPrintable(QString::number(image.height())));
+    // The lines that the label is painted on: those that differ from the unlabelled button.
+    const QImage labelled = button.grab().toImage();
+    button.setText(QString());
+    const QImage unlabelled = button.grab().toImage();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < labelled.width(); ++x) {
+            if (labelled.pixel(x, y) != unlabelled.pixel(x, y)) {
+                top = top == -1 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(top != -1);
+    QVERIFY2(border <= top && bottom < height - border,
+             qPrintable(QStringLiteral("border %1, label on lines %2 to %3").arg(border).arg(top).arg(bottom)));
+
+    if (height - button.fontMetrics().height() < 8)
+        return;
+    button.setText(label);
+    const QPixmap rowLessBorder = button.grab(button.rect().adjusted(4, 4, -4, -4));
+    QCOMPARE(image, rowLessBorder.scaledToHeight(rowLessBorder.height() * 9 / 10, Qt::SmoothTransformation).toImage());
 }
 
 QTEST_MAIN(tst_ContentBtn)

@@ -63,6 +63,9 @@ private slots:
     void rowHeightIsReadOnceFromTheApplicationStyle_data();
     void rowHeightIsReadOnceFromTheApplicationStyle();
     void emptyLayoutStoresTheRectangleOnly();
+    void rowsAreAsHighAsTheirWidgetsMayBe();
+    void buttonsFillTheirRows_data();
+    void buttonsFillTheirRows();
     void rowsStackUpwardFromTheBottomMargin_data();
     void rowsStackUpwardFromTheBottomMargin();
     void buttonKeepsItsMaximumWidthInAWideRow();
@@ -156,6 +159,84 @@ void tst_FrameLayout::rowHeightIsReadOnceFromTheApplicationStyle()
     QCOMPARE(bottom->geometry(), QRect(10, 190 - rowHeight, 120, rowHeight));
     QCOMPARE(top->geometry(), QRect(10, 190 - 2 * rowHeight, 120, rowHeight));
     QCOMPARE(layout->sizeHint().height(), 2 * rowHeight + 10);
+}
+
+// A widget that may not be as low as the style's rows, as a style sheet's min-height makes a
+// button, raises every row to its height, so that no two rows overlap; hidden, it does not.
+void tst_FrameLayout::rowsAreAsHighAsTheirWidgetsMayBe()
+{
+    QWidget parent;
+    CFrameLayout *layout = frameLayoutOn(&parent);
+    auto *top = new QWidget;
+    auto *tall = new QWidget;
+    auto *bottom = new QWidget;
+    tall->setMinimumHeight(26);
+    for (QWidget *widget : {top, tall, bottom})
+        layout->addButtonWidget(widget, 0);
+
+    layout->setGeometry(QRect(0, 0, 140, 200));
+    QCOMPARE(bottom->geometry(), QRect(10, 164, 120, 26));
+    QCOMPARE(tall->geometry(), QRect(10, 138, 120, 26));
+    QCOMPARE(top->geometry(), QRect(10, 112, 120, 26));
+    QCOMPARE(layout->sizeHint().height(), 3 * 26 + 10);
+    QCOMPARE(layout->minimumSize().height(), 3 * 26 + 10);
+
+    tall->hide();
+    layout->setGeometry(QRect(0, 0, 140, 200));
+    QCOMPARE(bottom->geometry(), QRect(10, 168, 120, 22));
+    QCOMPARE(top->geometry(), QRect(10, 146, 120, 22));
+    QCOMPARE(layout->sizeHint().height(), 2 * 22 + 10);
+}
+
+void tst_FrameLayout::buttonsFillTheirRows_data()
+{
+    QTest::addColumn<int>("metric");
+    QTest::addColumn<bool>("sizesPushButtons");
+
+    for (const int metric : {16, 30, 41}) {
+        QTest::addRow("%d, push button sized by the style", metric) << metric << true;
+        QTest::addRow("%d, push button of the base style's size", metric) << metric << false;
+    }
+}
+
+// A view button is as high as the row that the metric gives, lower or higher than a push
+// button's size hint, whether or not the style also answers that size with the row's height.
+void tst_FrameLayout::buttonsFillTheirRows()
+{
+    QFETCH(int, metric);
+    QFETCH(bool, sizesPushButtons);
+
+    // Answers a push button's size with the row's height, as the demo host's style does.
+    class RowSizingStyle : public TestStyle
+    {
+    public:
+        QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
+                               const QWidget *widget) const override
+        {
+            QSize size = TestStyle::sizeFromContents(type, option, contentsSize, widget);
+            if (type == CT_PushButton)
+                size.setHeight(pixelMetric(rowHeightMetric));
+            return size;
+        }
+    };
+    TestStyle *style = sizesPushButtons ? new RowSizingStyle : new TestStyle;
+    style->setRowHeight(metric);
+    QApplication::setStyle(style);
+    QWidget parent;
+    CFrameLayout *layout = frameLayoutOn(&parent);
+    CContentBtn *top = newButton(QStringLiteral("Messages"));
+    CContentBtn *bottom = newButton(QStringLiteral("Contacts"));
+    top->setIcon(QIcon(QPixmap(16, 16)));
+    layout->addButtonWidget(top, CContentBtn::FullMode);
+    layout->addButtonWidget(bottom, CContentBtn::FullMode);
+    QCOMPARE(top->sizeHint().height() == metric, sizesPushButtons);
+
+    layout->setGeometry(QRect(0, 0, 140, 200));
+
+    QCOMPARE(bottom->geometry(), QRect(10, 190 - metric, 120, metric));
+    QCOMPARE(top->geometry(), QRect(10, 190 - 2 * metric, 120, metric));
+    appStyle = new TestStyle;
+    QApplication::setStyle(appStyle);
 }
 
 void tst_FrameLayout::emptyLayoutStoresTheRectangleOnly()

@@ -15,12 +15,16 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyleFactory>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
+#include "CDropHandler.h"
 #include "CHostStyle.h"
 #include "CHostWindow.h"
 #include "FindButton.h"
@@ -164,10 +168,19 @@ private slots:
     void dragLockedRowCarriesALock();
     void dropTargetRowIsOutlined();
     void messagesCountsUnreadUntilOpened();
+    void photosSaysNewUntilOpened_data();
+    void photosSaysNewUntilOpened();
+    void messagesIconStandsOutOfTheSelectedRow();
+    void controlsAreNamedForAssistiveTechnology();
+    void windowFitsItsScreen();
+    void terminationSignalsCloseTheWindow_data();
+    void terminationSignalsCloseTheWindow();
     void sidebarStatesStandApart_data();
     void sidebarStatesStandApart();
     void rowsMirrorRightToLeft_data();
     void rowsMirrorRightToLeft();
+    void sampleStyleSheetMeetsItsTargets_data();
+    void sampleStyleSheetMeetsItsTargets();
     void missingPluginIsReported();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
@@ -566,7 +579,7 @@ void tst_HostWindow::tabChainFollowsTheScreen_data()
     QTest::addColumn<int>("view");
     QTest::addColumn<QStringList>("chain");
 
-    const QStringList toolbar{QStringLiteral("Phone"), QStringLiteral("Let me reorder the views"),
+    const QStringList toolbar{QStringLiteral("Phone:"), QStringLiteral("Let me reorder the views"),
                               QStringLiteral("Reset order")};
     const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
     // The pane's rows are one stop, which the pane keeps; a view's control follows them.
@@ -595,6 +608,9 @@ void tst_HostWindow::tabChainFollowsTheScreen()
         const QString name = widget->accessibleName();
         if (!name.isEmpty())
             return name;
+        const auto labels = QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label);
+        if (!labels.isEmpty())
+            return labels.first().first->text(QAccessible::Name);
         if (auto *field = qobject_cast<QLineEdit *>(widget))
             return field->placeholderText();
         auto *button = qobject_cast<QAbstractButton *>(widget);
@@ -747,28 +763,172 @@ void tst_HostWindow::dropTargetRowIsOutlined()
     }
 }
 
-// Messages shows how many messages came since the user last opened it; Photos nothing yet.
+// Messages shows how many messages came while it was not open: the phone's report as the host
+// connects, and one more for each message that comes while another view is open.
 void tst_HostWindow::messagesCountsUnreadUntilOpened()
 {
     showWindow();
     const CHostWindow::SampleView messages = CHostWindow::sampleViews().first();
     const CHostWindow::SampleView contacts = CHostWindow::sampleViews().at(1);
     QCOMPARE(messages.id, CHostWindow::messagesView());
+    QCOMPARE(window->currentView(), messages.id);
     QCOMPARE(window->badgeOf(messages.id), QStringLiteral("3"));
     QCOMPARE(button(messages.label)->property(NavigationPaneStyle::badgeProperty), QVariant(QStringLiteral("3")));
     QCOMPARE(window->badgeOf(CHostWindow::dropView()), QString());
 
+    // Read as it comes, on the open page.
     window->receiveMessage();
-    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("4"));
+    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("3"));
     QTest::mouseClick(button(contacts.label), Qt::LeftButton);
     window->receiveMessage();
-    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("5"));
+    QCOMPARE(window->badgeOf(messages.id), QStringLiteral("4"));
     QTest::mouseClick(button(messages.label), Qt::LeftButton);
     QCOMPARE(window->currentView(), messages.id);
     QCOMPARE(window->badgeOf(messages.id), QString());
     QVERIFY(!button(messages.label)->property(NavigationPaneStyle::badgeProperty).isValid());
     window->receiveMessage();
+    QCOMPARE(window->badgeOf(messages.id), QString());
+    QTest::mouseClick(button(contacts.label), Qt::LeftButton);
+    window->receiveMessage();
     QCOMPARE(window->badgeOf(messages.id), QStringLiteral("1"));
+}
+
+void tst_HostWindow::photosSaysNewUntilOpened_data()
+{
+    QTest::addColumn<int>("openView");
+    QTest::addColumn<QString>("badge");
+
+    QTest::newRow("dropped-while-messages-is-open") << 0 << QStringLiteral("new");
+    QTest::newRow("dropped-on-the-open-photos-page") << 3 << QString();
+}
+
+// What the drop handler took is new on Photos until Photos is opened; dropped on the open page,
+// it is seen at once.
+void tst_HostWindow::photosSaysNewUntilOpened()
+{
+    QFETCH(int, openView);
+    QFETCH(QString, badge);
+
+    showWindow();
+    const CHostWindow::SampleView photos = CHostWindow::sampleViews().at(3);
+    QCOMPARE(photos.id, CHostWindow::dropView());
+    QTest::mouseClick(button(CHostWindow::sampleViews().at(openView).label), Qt::LeftButton);
+    emit window->dropHandler()->dropped({QStringLiteral("/tmp/holiday.jpg")});
+    QCOMPARE(window->droppedItems()->count(), 1);
+    QCOMPARE(window->badgeOf(photos.id), badge);
+    QTest::mouseClick(button(photos.label), Qt::LeftButton);
+    QCOMPARE(window->badgeOf(photos.id), QString());
+}
+
+// The icon of the first view, open from the start, keeps a part that stands 3:1 from the
+// selected row's fill, as a graphical object needs (WCAG 2.1, 1.4.11).
+void tst_HostWindow::messagesIconStandsOutOfTheSelectedRow()
+{
+    showWindow();
+    QPushButton *messages = button(CHostWindow::sampleViews().first().label);
+    QVERIFY(messages->isChecked());
+    const QImage row = messages->grab().toImage();
+    const QColor fill = row.pixelColor(row.width() - 4, row.height() / 2);
+    // The icon stands at the leading end, clear of the accent bar.
+    const QRect icon(8, (row.height() - 16) / 2, 16, 16);
+    int standingOut = 0;
+    for (int y = icon.top(); y <= icon.bottom(); ++y) {
+        for (int x = icon.left(); x <= icon.right(); ++x)
+            standingOut += contrast(row.pixelColor(x, y), fill) >= 3.0 ? 1 : 0;
+    }
+    // At least its outline: a 16-pixel square has 60 pixels round its edge.
+    QVERIFY2(standingOut >= 40, qPrintable(QString::number(standingOut)));
+}
+
+// The phone selector is labelled by the "Phone:" before it, whose text assistive technology
+// reads as its name beside the phone chosen; the filter field has a name of its own.
+void tst_HostWindow::controlsAreNamedForAssistiveTechnology()
+{
+    showWindow();
+    auto *phones = window->findChild<QComboBox *>();
+    QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(phones);
+    QVERIFY(selector);
+    QStringList labels;
+    const auto relations = selector->relations(QAccessible::Label);
+    for (const auto &relation : relations)
+        labels.append(relation.first->text(QAccessible::Name));
+    QCOMPARE(labels, QStringList(QStringLiteral("Phone:")));
+
+    QAccessibleInterface *filter = QAccessible::queryAccessibleInterface(window->hostedFilter());
+    QVERIFY(filter);
+    QCOMPARE(filter->text(QAccessible::Name), QStringLiteral("Filter contacts"));
+}
+
+// Opened as the demo opens it, the window lies on its screen with every row of the pane and
+// every control of the toolbar in view; its test run on a 1280 by 800 screen scaled by 2, too.
+void tst_HostWindow::windowFitsItsScreen()
+{
+    showWindow();
+    const QRect screen = window->screen()->availableGeometry();
+    const QString sizes = QStringLiteral("window %1x%2 at %3,%4, minimum %5x%6, screen %7x%8")
+                              .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())
+                              .arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
+                              .arg(window->minimumSizeHint().width()).arg(window->minimumSizeHint().height())
+                              .arg(screen.width()).arg(screen.height());
+    QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(sizes));
+    QList<QWidget *> shown;
+    for (QPushButton *row : window->paneWidget()->findChildren<QPushButton *>())
+        shown.append(row);
+    shown << window->findChild<QComboBox *>() << window->findChild<QCheckBox *>();
+    for (QPushButton *control : window->findChildren<QPushButton *>()) {
+        if (!window->paneWidget()->isAncestorOf(control))
+            shown.append(control);
+    }
+    QCOMPARE(shown.size(), CHostWindow::sampleViews().size() + 3);
+    for (QWidget *widget : std::as_const(shown)) {
+        const QRect inWindow(widget->mapTo(window, QPoint()), widget->size());
+        QVERIFY2(widget->isVisible() && window->rect().contains(inWindow)
+                     && widget->visibleRegion().boundingRect() == widget->rect(),
+                 qPrintable(widget->metaObject()->className() + QStringLiteral(" at %1,%2 %3x%4, ")
+                                .arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height())
+                            + sizes));
+    }
+}
+
+void tst_HostWindow::terminationSignalsCloseTheWindow_data()
+{
+    QTest::addColumn<int>("signalNumber");
+
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// Asked to end by a signal, the demo closes its window as the user does: the pane takes its
+// leave, the order it shows is saved, and the demo exits normally.
+void tst_HostWindow::terminationSignalsCloseTheWindow()
+{
+    QFETCH(int, signalNumber);
+
+    QTemporaryDir folder;
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(environment);
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE), {QStringLiteral("--settings-dir"), folder.path()});
+    QVERIFY(host.waitForStarted());
+    QByteArray output;
+    // The first view opened is the last step of loading the pane.
+    while (!output.contains("CNavigator::onViewSelected()") && host.waitForReadyRead(30000))
+        output += host.readAll();
+    QVERIFY2(output.contains("CNavigator::onViewSelected()"), output.constData());
+    QCOMPARE(::kill(pid_t(host.processId()), signalNumber), 0);
+    QVERIFY(host.waitForFinished(30000));
+    output += host.readAll();
+
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(output.contains("CNavigator::uninitialize()"), output.right(2000).constData());
+    const QSettings saved(folder.filePath(QStringLiteral("Varda/NavigationPaneHost.conf")), QSettings::IniFormat);
+    const QString group = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}/");
+    QCOMPARE(saved.value(group + CHostWindow::samplePhones().first() + QStringLiteral("/viewOrder")).toStringList().size(),
+             CHostWindow::sampleViews().size());
 }
 
 void tst_HostWindow::sidebarStatesStandApart_data()
@@ -882,6 +1042,113 @@ void tst_HostWindow::rowsMirrorRightToLeft()
     QTest::keyClick(window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
     order.move(1, 2);
     QCOMPARE(window->interfaces().viewNavigation->getViewOrder(), order);
+}
+
+void tst_HostWindow::sampleStyleSheetMeetsItsTargets_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    QTest::newRow("left-to-right") << Qt::LeftToRight;
+    QTest::newRow("right-to-left") << Qt::RightToLeft;
+}
+
+// The demo under docs/navigationpane.qss, as its --stylesheet option shows it, in a picture of
+// the window: rows of 24 pixels at least (WCAG 2.2, 2.5.8), the focus border on the selected
+// row and the lock mark on its row, plain or selected, 3:1 from the fill (1.4.11), the lock at
+// the trailing end, and the rows as far from the box round them on every side.
+void tst_HostWindow::sampleStyleSheetMeetsItsTargets()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    qApp->setStyleSheet(QStringLiteral("file:///" NAVPANE_SAMPLE_STYLE_SHEET));
+    QGuiApplication::setLayoutDirection(direction);
+    const auto restoreHostStyle = qScopeGuard([] {
+        qApp->setStyleSheet(QString());
+        QApplication::setStyle(new CHostStyle);
+    });
+    window = new CHostWindow(LoadedPlugin::moduleFile());
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const bool mirrored = direction == Qt::RightToLeft;
+
+    // The rows reach the sheet's height once the pane has taken in the buttons' polish.
+    const auto stacked = [this] {
+        const QList<QRect> shown = rowsInWindow();
+        for (int i = 1; i < shown.size(); ++i) {
+            if (shown.at(i).top() != shown.at(i - 1).bottom() + 1)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(stacked());
+    const QList<QRect> rows = rowsInWindow();
+    QCOMPARE(rows.size(), CHostWindow::sampleViews().size());
+    const auto rowAt = [&](int index) { return button(CHostWindow::sampleViews().at(index).label); };
+    QPushButton *selected = rowAt(0);
+    QVERIFY(selected->isChecked());
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    selected->setFocus(Qt::TabFocusReason);
+    const QImage picture = window->grab().toImage();
+    // A pixel of the picture in row coordinates, x counted from the row's leading edge.
+    const auto at = [&](const QRect &row, int x, int y) {
+        return picture.pixelColor(mirrored ? row.right() - x : row.left() + x, row.top() + y);
+    };
+    const auto ratio = [](const QColor &a, const QColor &b) {
+        return QStringLiteral("%1 on %2: %3:1").arg(a.name(), b.name()).arg(contrast(a, b), 0, 'f', 2);
+    };
+
+    // Each row is painted over its whole height: a middle row's bottom line, its separator, comes
+    // once a row height.
+    for (const QRect &row : rows)
+        QVERIFY2(row.height() >= 24, qPrintable(QString::number(row.height())));
+    const QColor separator = at(rows.at(1), rows.at(1).width() / 2, rows.at(1).height() - 1);
+    QVERIFY(separator != at(rows.at(1), rows.at(1).width() / 2, rows.at(1).height() - 2));
+    for (int i = 1; i < rows.size() - 1; ++i)
+        QCOMPARE(at(rows.at(i), rows.at(i).width() / 2, rows.at(i).height() - 1), separator);
+
+    // The focus border, at the leading edge of the selected row, and the fill inside it.
+    const QRect first = rows.first();
+    const QColor focusBorder = at(first, 0, first.height() / 2);
+    const QColor selectedFill = at(first, first.width() / 2, 3);
+    QVERIFY2(contrast(focusBorder, selectedFill) >= 3.0, qPrintable(ratio(focusBorder, selectedFill)));
+
+    // The lock mark of the drag-locked row, the bottom one, at its trailing edge alone.
+    QVERIFY(CHostWindow::sampleViews().last().dragLocked);
+    const QRect locked = rows.last();
+    const QColor lockMark = at(locked, locked.width() - 2, locked.height() / 2);
+    const QColor rowFill = at(locked, locked.width() - 10, 3);
+    QVERIFY2(contrast(lockMark, rowFill) >= 3.0, qPrintable(ratio(lockMark, rowFill)));
+    QCOMPARE(at(locked, 1, locked.height() / 2), rowFill);
+    rowAt(rows.size() - 1)->click();
+    const QImage lockedSelected = window->grab().toImage();
+    const auto selectedAt = [&](int x, int y) {
+        return lockedSelected.pixelColor(mirrored ? locked.right() - x : locked.left() + x, locked.top() + y);
+    };
+    const QColor selectedMark = selectedAt(locked.width() - 2, locked.height() / 2);
+    const QColor lockedSelectedFill = selectedAt(locked.width() - 10, 3);
+    QVERIFY2(contrast(selectedMark, lockedSelectedFill) >= 3.0, qPrintable(ratio(selectedMark, lockedSelectedFill)));
+
+    // The box round the rows: as much of its inside above, below and beside the rows.
+    QWidget *box = nullptr;
+    for (QWidget *widget : window->paneWidget()->findChildren<QWidget *>()) {
+        if (widget->property(NavigationPaneStyle::themeRoleProperty).toString()
+            == QLatin1String(NavigationPaneStyle::paneThemeRole))
+            box = widget;
+    }
+    QVERIFY(box);
+    const QRect boxRect(box->mapTo(window, QPoint()), box->size());
+    const QRect allRows = rows.first().united(rows.last());
+    const QList<int> gaps{allRows.top() - boxRect.top(), boxRect.bottom() - allRows.bottom(),
+                          allRows.left() - boxRect.left(), boxRect.right() - allRows.right()};
+    QVERIFY2(gaps.count(gaps.first()) == gaps.size() && gaps.first() > 2,
+             qPrintable(QStringLiteral("above %1, below %2, left %3, right %4")
+                            .arg(gaps.at(0)).arg(gaps.at(1)).arg(gaps.at(2)).arg(gaps.at(3))));
+    const QColor inside = picture.pixelColor(allRows.center().x(), allRows.top() - 2);
+    for (int y = boxRect.top() + 1; y < allRows.top(); ++y)
+        QCOMPARE(picture.pixelColor(allRows.center().x(), y), inside);
+    for (int y = allRows.bottom() + 1; y < boxRect.bottom(); ++y)
+        QCOMPARE(picture.pixelColor(allRows.center().x(), y), inside);
 }
 
 void tst_HostWindow::missingPluginIsReported()

@@ -5,7 +5,7 @@
 // The stand-in host's drop handler as the user reaches it: an object dragged out of another
 // window, through Qt's own drag loop, onto the Photos button of the pane or onto the list of
 // the Photos page; a drag that rests on the Photos button opens the page, the button lights
-// while it would take the drop, and says "new" after it. A program of its
+// while it would take the drop, and what it drops there is seen at once. A program of its
 // own, since the drag loop needs the minimal platform and the rest of the host window's tests
 // the offscreen one.
 #include <QListWidget>
@@ -163,7 +163,9 @@ void tst_HostWindowDrop::restingDragOpensPhotos()
     QCOMPARE(input.failure(), QString());
     QCOMPARE(lit, taken ? QVariant(true) : QVariant());
     QCOMPARE(source.result(), taken ? Qt::CopyAction : Qt::IgnoreAction);
-    QCOMPARE(window.badgeOf(CHostWindow::dropView()), taken ? QStringLiteral("new") : QString());
+    // Dropped on the open page, nothing is new.
+    QCOMPARE(window.badgeOf(CHostWindow::dropView()), QString());
+    QCOMPARE(window.droppedItems()->count(), taken ? 1 : 0);
     QVERIFY(!photos->property(NavigationPaneStyle::dropTargetProperty).isValid());
 }
 

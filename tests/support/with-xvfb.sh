@@ -9,7 +9,8 @@
 # stopped after it. Xvfb picks a free display number itself (-displayfd), so that parallel
 # runs never race for one. When no server can be started the program runs without a display,
 # and its X tests skip. With --variable the display goes into NAME instead of DISPLAY, so that
-# a second with-xvfb.sh inside the first gives the program two servers.
+# a second with-xvfb.sh inside the first gives the program two servers. NAVPANE_XVFB_SCREEN
+# gives the private server's screen as WIDTHxHEIGHTxDEPTH, 1024x768x24 unless set.
 set -u
 
 variable=DISPLAY
@@ -35,7 +36,7 @@ trap stop_server EXIT
 mkfifo "$work/display"
 # -noreset: a server resets when its last client leaves, and refuses connections meanwhile;
 # the programs probe the server before Qt connects.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${NAVPANE_XVFB_SCREEN:-1024x768x24}" 3>"$work/display" 2>"$work/log" &
 server=$!
 # Xvfb writes the number once it accepts connections; a server that dies first closes the
 # pipe instead, and read comes back empty.
