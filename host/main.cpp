@@ -12,6 +12,7 @@
 #include "CHostStyle.h"
 #include "CHostWindow.h"
 #include "CPaneLoader.h"
+#include "HostLanguage.h"
 
 int main(int argc, char *argv[])
 {
@@ -32,8 +33,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption styleSheetOption(QStringLiteral("stylesheet"),
         QStringLiteral("Theme the window with the style sheet in <file> instead of the host's style."),
         QStringLiteral("file"));
-    parser.addOptions({pluginDirOption, settingsDirOption, screenshotOption, styleSheetOption});
+    const QCommandLineOption languageOption(QStringLiteral("lang"),
+        QStringLiteral("Show the window in <language> (such as de or ar) instead of the user's."), QStringLiteral("language"));
+    parser.addOptions({pluginDirOption, settingsDirOption, screenshotOption, styleSheetOption, languageOption});
     parser.process(app);
+    HostLanguage::apply(parser.value(languageOption));
 
     // The host's style paints the pane's rows itself, so a sheet themes them over Qt's own.
     if (app.styleSheet().isEmpty())
