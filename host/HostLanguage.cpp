@@ -4,24 +4,22 @@
 
 #include "HostLanguage.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
-#include <QStringList>
 #include <QTranslator>
+
+namespace {
+// Qt lays the application out right to left while a translator turns this message into "RTL",
+// as the host's Arabic catalogue does; the mention here keeps it in the catalogues.
+[[maybe_unused]] const char *const layoutDirectionMessage = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+}
 
 void HostLanguage::apply(const QString &language)
 {
     if (!language.isEmpty())
         QLocale::setDefault(QLocale(language));
-    const QLocale locale;
-    // LANGUAGE, which comes first among the user's languages, may name another than LANG.
-    const QStringList languages = locale.uiLanguages();
-    const QLocale shown = languages.isEmpty() ? locale : QLocale(languages.first());
-    // Only then: Qt's -reverse mirrors a window in a language written left to right.
-    if (shown.textDirection() == Qt::RightToLeft)
-        QApplication::setLayoutDirection(Qt::RightToLeft);
     auto *catalogue = new QTranslator(QCoreApplication::instance());
-    if (catalogue->load(locale, QStringLiteral("navpane-host"), QStringLiteral("_"),
+    if (catalogue->load(QLocale(), QStringLiteral("navpane-host"), QStringLiteral("_"),
                         QStringLiteral(":/navpane-host/translations")))
         QCoreApplication::installTranslator(catalogue);
     else

@@ -8,8 +8,8 @@
 #include <QString>
 
 // The demo host in the user's language: the locale that --lang names, or else the one that
-// LANGUAGE and LANG give, as Qt reads them; the host's own catalogue for it; and the window
-// right to left for a language written so. The pane, initialized afterwards, loads its own
+// LANGUAGE and LANG give, as Qt reads them, and the host's own catalogue for it, which lays the
+// window out right to left in Arabic. The pane, initialized afterwards, loads its own
 // catalogue for the same locale.
 namespace HostLanguage {
 
