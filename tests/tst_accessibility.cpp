@@ -583,10 +583,13 @@ void tst_Accessibility::menuMoveIsHeardAsTheKeysAre()
             focused.append(event.object);
     }
     QList<QAccessible::Event> heard;
-    for (int row = 0; row < rowsPassed; ++row)
+    QList<QObject *> focusedTabs;
+    for (int row = 0; row < rowsPassed; ++row) {
         heard << QAccessible::ObjectReorder << QAccessible::Focus;
+        focusedTabs << pane.button(moved);
+    }
     QCOMPARE(types, heard);
-    QCOMPARE(focused, QList<QObject *>(rowsPassed, pane.button(moved)));
+    QCOMPARE(focused, focusedTabs);
 }
 
 QTEST_MAIN(tst_Accessibility)
