@@ -297,14 +297,14 @@ void CContentBtn::mouseMoveEvent(QMouseEvent *event)
 void CContentBtn::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const RowKey *rowKey = std::find_if(std::begin(rowKeys), std::end(rowKeys), [&](const RowKey &candidate) {
-        return candidate.key == event->key() && candidate.modifiers == modifiers;
-    });
     if (isMenuKey(event->key(), modifiers)) {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()), modifiers);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
         QCoreApplication::sendEvent(this, &menuEvent);
         return;
     }
+    const RowKey *rowKey = std::find_if(std::begin(rowKeys), std::end(rowKeys), [&](const RowKey &candidate) {
+        return candidate.key == event->key() && candidate.modifiers == modifiers;
+    });
     if (rowKey == std::end(rowKeys)) {
         // The base would click the next button on any arrow and touch both buttons afterwards,
         // when the host may have deleted them: the arrows the table does not name do nothing.
