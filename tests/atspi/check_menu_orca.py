@@ -8,7 +8,9 @@ check_menu_orca.py <host executable>, run in a D-Bus session of its own on an X 
 the accessibility bus, the host and orca as check_orca.py does. Tabs into the pane, opens the
 focused tab's menu with the Menu key, chooses "Move Down" with Down and Return; checks that the
 tab moved one row down, kept the focus, and that orca would speak its name after the menu had
-closed. Exits 0 when it would, 1 otherwise.
+closed. Exits 0 when it would, 1 otherwise. Qt gives the focus back to the tab as the menu
+closes, just before the move, and orca reads the tab from that too: which of the two events it
+spoke from, the check cannot tell (the accessibility test sees the pane's own).
 """
 
 import os
