@@ -16,6 +16,7 @@
 #ifdef Q_OS_UNIX
 #include "CTerminationSignals.h"
 #endif
+#include "HostLanguage.h"
 
 int main(int argc, char *argv[])
 {
@@ -37,7 +38,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption styleSheetOption(QStringLiteral("stylesheet"),
         QStringLiteral("Theme the window with the style sheet in <file> instead of the host's style."),
         QStringLiteral("file"));
-    parser.addOptions({pluginDirOption, settingsDirOption, screenshotOption, styleSheetOption});
+    const QCommandLineOption languageOption(QStringLiteral("lang"),
+        QStringLiteral("Show the window in <language> (such as de or ar) instead of the user's."), QStringLiteral("language"));
+    parser.addOptions({pluginDirOption, settingsDirOption, screenshotOption, styleSheetOption, languageOption});
 
     // The help and the version are answered as a command-line program answers them, without
     // a display: before the application reaches the window system, whose own options, such as
@@ -57,6 +60,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     parser.process(app);
+    HostLanguage::apply(parser.value(languageOption));
 
     // The host's style paints the pane's rows itself, so a sheet themes them over Qt's own.
     if (app.styleSheet().isEmpty())

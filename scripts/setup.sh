@@ -9,11 +9,12 @@
 # the command that called it stops before building.
 set -euo pipefail
 
-# The demo: building the pane and the demo host, with the cursor fence of reorder drags, and
-# the fonts of the offscreen screenshot.
+# The demo: building the pane and the demo host, with the cursor fence of reorder drags, their
+# catalogues of translations (Qt's Linguist tools), and the fonts of the offscreen screenshot,
+# Arabic included.
 demo_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools
     libx11-dev libxfixes-dev
     fonts-dejavu-core
 )
@@ -25,7 +26,7 @@ demo_packages=(
 # and its build dependencies, checked with lintian, hardening-check from devscripts, and blhc),
 # and the licensing check (reuse, which asks git what the tree holds).
 test_packages=(
-    qtbase5-dev
+    qtbase5-dev qttools5-dev qttools5-dev-tools
     qt6-base-private-dev qtbase5-private-dev
     libxtst-dev xvfb xauth
     dbus-daemon at-spi2-core python3-pyatspi orca

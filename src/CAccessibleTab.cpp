@@ -58,9 +58,11 @@ QString CAccessibleTab::text(QAccessible::Text type) const
         return button()->labelText();
     case QAccessible::Description: {
         // The badge comes last, as a sighted user reads it at the row's end.
-        QStringList parts{button()->toolTipText(), button()->badge()};
-        parts.removeAll(QString());
-        return parts.join(QStringLiteral(", "));
+        const QString toolTip = button()->toolTipText();
+        const QString badge = button()->badge();
+        if (toolTip.isEmpty() || badge.isEmpty())
+            return toolTip + badge;
+        return tr("%1, %2", "a view button's tool tip, then its badge").arg(toolTip, badge);
     }
     default:
         return QAccessibleWidget::text(type);

@@ -6,6 +6,7 @@
 #define CACCESSIBLETAB_H
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 class CContentBtn;
 
@@ -15,6 +16,8 @@ class CContentBtn;
 // checks the button without the host hearing of it.
 class CAccessibleTab : public QAccessibleWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(CAccessibleTab)
+
 public:
     explicit CAccessibleTab(CContentBtn *button);
 

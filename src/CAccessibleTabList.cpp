@@ -7,6 +7,8 @@
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 
+const char CAccessibleTabList::defaultName[] = QT_TR_NOOP("Views");
+
 CAccessibleTabList::CAccessibleTabList(CNavigatorFrame *frame)
     : QAccessibleWidget(frame, QAccessible::PageTabList)
 {
@@ -27,7 +29,7 @@ QString CAccessibleTabList::text(QAccessible::Text type) const
     const QWidget *paneWidget = navigatorHost ? navigatorHost->parentWidget() : nullptr;
     if (paneWidget && !paneWidget->accessibleName().isEmpty())
         return paneWidget->accessibleName();
-    return QStringLiteral("Views");
+    return tr(defaultName);
 }
 
 int CAccessibleTabList::childCount() const

@@ -6,6 +6,7 @@
 #define CACCESSIBLETABLIST_H
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 class CNavigatorFrame;
 
@@ -14,7 +15,12 @@ class CNavigatorFrame;
 // host named the pane widget, "Views" otherwise.
 class CAccessibleTabList : public QAccessibleWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(CAccessibleTabList)
+
 public:
+    // The name where the host gave the pane widget none, untranslated.
+    static const char defaultName[];
+
     explicit CAccessibleTabList(CNavigatorFrame *frame);
 
     // Tells assistive technology that the frame's buttons changed places.

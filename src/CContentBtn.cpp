@@ -5,6 +5,7 @@
 #include "CContentBtn.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
@@ -22,6 +23,7 @@
 #include "CNavigatorFrame.h"
 #include "NavigationPaneStyle.h"
 #include "PaneAccessibility.h"
+#include "RowMenu.h"
 #include "StyleProperty.h"
 #include "Trace.h"
 
@@ -43,6 +45,12 @@ const RowKey rowKeys[] = {
     {Qt::Key_Up, Qt::AltModifier, CNavigatorFrame::MoveRowUp},
     {Qt::Key_Down, Qt::AltModifier, CNavigatorFrame::MoveRowDown},
 };
+
+// The keys that open the button's menu, as a right-click does.
+bool isMenuKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return (key == Qt::Key_Menu && modifiers == Qt::NoModifier) || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
 
 bool isArrowKey(int key)
 {
@@ -292,6 +300,11 @@ void CContentBtn::mouseMoveEvent(QMouseEvent *event)
 void CContentBtn::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (isMenuKey(event->key(), modifiers)) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+        QCoreApplication::sendEvent(this, &menuEvent);
+        return;
+    }
     const RowKey *rowKey = std::find_if(std::begin(rowKeys), std::end(rowKeys), [&](const RowKey &candidate) {
         return candidate.key == event->key() && candidate.modifiers == modifiers;
     });
@@ -312,6 +325,14 @@ void CContentBtn::keyPressEvent(QKeyEvent *event)
     // button is touched afterwards.
     if (!frame || !frame->actOnRows(this, rowKey->action))
         event->ignore();
+}
+
+// From the keyboard the menu opens at the button, wherever the pointer is.
+void CContentBtn::contextMenuEvent(QContextMenuEvent *event)
+{
+    const bool fromPointer = event->reason() == QContextMenuEvent::Mouse;
+    RowMenu::popup(this, fromPointer ? event->globalPos() : mapToGlobal(rect().center()));
+    event->accept();
 }
 
 // The button keeps out of the window's Tab chain, whatever the base's handling of exclusive

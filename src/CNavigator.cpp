@@ -51,6 +51,7 @@ void CNavigator::initialize(qint32, qint32, qint32)
     if (paneFrame)
         return;
     currentPhoneId = QLatin1String("");
+    translation.install();
 
     navigatorHost = new CNavigatorHost(this);
     StyleProperty::set(navigatorHost, NavigationPaneStyle::themeRoleProperty,
@@ -154,6 +155,7 @@ void CNavigator::uninitialize()
     navigatorHost = nullptr;
     subNavContainer = nullptr;
     subNavWidget = nullptr;
+    translation.remove();
 }
 
 void CNavigator::install(QString, qint32)

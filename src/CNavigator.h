@@ -22,6 +22,7 @@
 #include "IPluginInitialize.h"
 #include "IPreferences.h"
 #include "IViewNavigationSetup.h"
+#include "PaneTranslation.h"
 
 class CNavigatorHost;
 class CSubNavContainer;
@@ -127,6 +128,7 @@ private:
     CSubNavContainer *subNavContainer = nullptr;
     QPointer<QWidget> subNavWidget;
     bool changesCurrentOnDrag = false;
+    PaneTranslation translation;
 };
 
 #endif // CNAVIGATOR_H

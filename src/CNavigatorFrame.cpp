@@ -186,9 +186,17 @@ bool CNavigatorFrame::actOnRows(CContentBtn *from, RowAction action)
     case MoveRowUp:
     case MoveRowDown:
         return moveButtonOneRow(from, action == MoveRowUp);
+    case MoveRowToTop:
+    case MoveRowToBottom:
+        return moveButtonToEnd(from, action == MoveRowToTop);
     default:
         return focusRow(from, action);
     }
+}
+
+bool CNavigatorFrame::canMoveRow(CContentBtn *button, bool up) const
+{
+    return canDrag(button) && neighbourRow(button, up);
 }
 
 CContentBtn *CNavigatorFrame::tabStop() const
@@ -242,24 +250,42 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
 {
     if (!canDrag(button))
         return false;
-    const int from = frameLayout->indexOf(button);
-    if (from == -1)
+    QLayoutItem *row = neighbourRow(button, up);
+    if (!row)
         return false;
+    moveButtonIntoRow(frameLayout->itemAt(frameLayout->indexOf(button)), row);
+    // Qt's AT-SPI bridge passes no reorder event on: a screen reader hears of the move from the
+    // focus, still on the moved tab, announced again.
+    CAccessibleTab::announceFocus(button);
+    // The host may take the pane down from its slot for the new order.
+    if (host)
+        host->onViewOrderChanged();
+    return true;
+}
+
+// The host hears of every row the button passes, and may take the pane down at any of them.
+bool CNavigatorFrame::moveButtonToEnd(CContentBtn *button, bool up)
+{
+    const QPointer<CNavigatorFrame> self(this);
+    const QPointer<CContentBtn> moved(button);
+    bool movedAtAll = false;
+    while (self && moved && moveButtonOneRow(button, up))
+        movedAtAll = true;
+    return movedAtAll;
+}
+
+QLayoutItem *CNavigatorFrame::neighbourRow(CContentBtn *button, bool up) const
+{
+    const int from = frameLayout ? frameLayout->indexOf(button) : -1;
+    if (from == -1)
+        return nullptr;
     // Index 0 is the bottom row; the neighbouring row is the next one shown.
     const int step = up ? 1 : -1;
     for (int i = from + step; QLayoutItem *item = frameLayout->itemAt(i); i += step) {
-        if (item->widget() && item->widget()->isVisible()) {
-            moveButtonIntoRow(frameLayout->itemAt(from), item);
-            // Qt's AT-SPI bridge passes no reorder event on: a screen reader hears of the move
-            // from the focus, still on the moved tab, announced again.
-            CAccessibleTab::announceFocus(button);
-            // The host may take the pane down from its slot for the new order.
-            if (host)
-                host->onViewOrderChanged();
-            return true;
-        }
+        if (item->widget() && item->widget()->isVisible())
+            return item;
     }
-    return false;
+    return nullptr;
 }
 
 bool CNavigatorFrame::focusRow(CContentBtn *from, RowAction action)

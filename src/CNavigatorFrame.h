@@ -47,11 +47,17 @@ public:
     QList<QUuid> viewOrder() const;
     void startDrag(CContentBtn *button);
 
-    // What the keyboard does to the rows from the focused button.
-    enum RowAction { FocusPreviousRow, FocusNextRow, FocusTopRow, FocusBottomRow, MoveRowUp, MoveRowDown };
+    // What the keyboard and the button's menu do to the rows from a button. Moving to the top
+    // or bottom is moving by one row again and again until the button stops.
+    enum RowAction {
+        FocusPreviousRow, FocusNextRow, FocusTopRow, FocusBottomRow, MoveRowUp, MoveRowDown, MoveRowToTop, MoveRowToBottom
+    };
     // Acts on the rows from the focused button; false, with nothing changed, where the action
     // has no row to go to. The host hears of the outcome last, and may take the pane down then.
     bool actOnRows(CContentBtn *from, RowAction action);
+    // Whether a move of the button by one row up or down would move it: the user may order the
+    // views, the button is not drag-locked, and a row is shown beyond it.
+    bool canMoveRow(CContentBtn *button, bool up) const;
     // The button that Tab brings the focus to: the selected view's, or the top row's when no
     // shown button is selected.
     CContentBtn *tabStop() const;
@@ -67,6 +73,9 @@ protected:
 
 private:
     bool moveButtonOneRow(CContentBtn *button, bool up);
+    bool moveButtonToEnd(CContentBtn *button, bool up);
+    // The item of the next row shown above or below the button's; null where there is none.
+    QLayoutItem *neighbourRow(CContentBtn *button, bool up) const;
     bool focusRow(CContentBtn *from, RowAction action);
     // The view buttons shown, top first.
     QList<CContentBtn *> shownButtons() const;

@@ -6,6 +6,7 @@
 // area a tab list, its buttons tabs in the order shown, their names, descriptions, states and
 // actions, and the events that tell a screen reader what changed.
 #include <QAccessible>
+#include <QMenu>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -112,6 +113,8 @@ private slots:
     void tabListIsNamedAsTheHostNamedThePane();
     void keyboardMoveIsHeardOnTheMovedTab_data();
     void keyboardMoveIsHeardOnTheMovedTab();
+    void menuMoveIsHeardAsTheKeysAre_data();
+    void menuMoveIsHeardAsTheKeysAre();
 
 private:
     SettingsSandbox sandbox;
@@ -526,6 +529,67 @@ void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab()
     QCOMPARE(types, (QList<QAccessible::Event>{QAccessible::ObjectReorder, QAccessible::Focus}));
     QCOMPARE(focused, QList<QObject *>{pane.button(moved)});
     QCOMPARE(pane.tabList()->indexOfChild(pane.tab(moved)), int(order.indexOf(moved)));
+}
+
+void tst_Accessibility::menuMoveIsHeardAsTheKeysAre_data()
+{
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<int>("rowsPassed");
+
+    QTest::newRow("move-down") << "B" << "Move Down" << rows("A C B D") << 1;
+    QTest::newRow("move-up") << "C" << "Move Up" << rows("A C B D") << 1;
+    QTest::newRow("move-to-top") << "C" << "Move to Top" << rows("C A B D") << 2;
+    QTest::newRow("move-to-bottom") << "A" << "Move to Bottom" << rows("B C D A") << 3;
+}
+
+// Every row passed is heard as Alt+Up or Alt+Down is: the reorder, then the focus on the moved
+// tab, which the menu gave back as it closed.
+void tst_Accessibility::menuMoveIsHeardAsTheKeysAre()
+{
+    QFETCH(QString, moved);
+    QFETCH(QString, action);
+    QFETCH(QStringList, order);
+    QFETCH(int, rowsPassed);
+
+    Pane pane;
+    QVERIFY(pane.show());
+    pane.button(moved)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pane.window->windowHandle(), Qt::Key_Menu);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *offered : actions) {
+        if (offered->text() == action)
+            menu->setActiveAction(offered);
+    }
+
+    QTest::keyClick(menu, Qt::Key_Return);
+    // The minimal platform leaves the closed menu's window active, which desktop platforms do
+    // not do to a popup: the pane's window takes its focus back here, before the move comes.
+    QApplication::setActiveWindow(pane.window);
+    events->clear();
+
+    QTRY_COMPARE(pane.tabNames(), order);
+    QList<QAccessible::Event> types;
+    QList<QObject *> focused;
+    for (const AccessibilityEvents::Event &event : events->all()) {
+        if (event.object != pane.frame() && !qobject_cast<CContentBtn *>(event.object))
+            continue;
+        if (event.type == QAccessible::ObjectReorder || event.type == QAccessible::Focus)
+            types.append(event.type);
+        if (event.type == QAccessible::Focus)
+            focused.append(event.object);
+    }
+    QList<QAccessible::Event> heard;
+    QList<QObject *> focusedTabs;
+    for (int row = 0; row < rowsPassed; ++row) {
+        heard << QAccessible::ObjectReorder << QAccessible::Focus;
+        focusedTabs << pane.button(moved);
+    }
+    QCOMPARE(types, heard);
+    QCOMPARE(focused, focusedTabs);
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -222,27 +222,30 @@ void tst_ButtonDrag::dragStartsAtTheDragDistanceWithTheLeftButtonAlone_data()
     QTest::addColumn<QList<int>>("held");
     QTest::addColumn<QList<QPoint>>("moves");
     QTest::addColumn<int>("drags");
+    // The right button opens the button's menu as it goes down: the menu takes the moves.
+    QTest::addColumn<bool>("menu");
 
     const QList<int> left{Qt::LeftButton};
     // Pressed at (10, 5); the drag distance is 4, and reaching it counts.
-    QTest::newRow("left-distance-2") << left << QList<QPoint>{{12, 5}} << 0;
-    QTest::newRow("left-distance-2-then-4") << left << QList<QPoint>{{12, 5}, {12, 7}} << 1;
-    QTest::newRow("left-distance-3") << left << QList<QPoint>{{13, 5}} << 0;
-    QTest::newRow("left-distance-4-across") << left << QList<QPoint>{{14, 5}} << 1;
-    QTest::newRow("left-distance-4-down") << left << QList<QPoint>{{10, 9}} << 1;
-    QTest::newRow("left-distance-4-back-and-down") << left << QList<QPoint>{{9, 5}, {7, 6}} << 1;
+    QTest::newRow("left-distance-2") << left << QList<QPoint>{{12, 5}} << 0 << false;
+    QTest::newRow("left-distance-2-then-4") << left << QList<QPoint>{{12, 5}, {12, 7}} << 1 << false;
+    QTest::newRow("left-distance-3") << left << QList<QPoint>{{13, 5}} << 0 << false;
+    QTest::newRow("left-distance-4-across") << left << QList<QPoint>{{14, 5}} << 1 << false;
+    QTest::newRow("left-distance-4-down") << left << QList<QPoint>{{10, 9}} << 1 << false;
+    QTest::newRow("left-distance-4-back-and-down") << left << QList<QPoint>{{9, 5}, {7, 6}} << 1 << false;
     // Well past the drag distance.
     const QList<QPoint> far{{10, 15}};
-    QTest::newRow("left-distance-10") << left << far << 1;
-    QTest::newRow("left-and-right-distance-10") << QList<int>{Qt::LeftButton, Qt::RightButton} << far << 0;
-    QTest::newRow("left-and-middle-distance-10") << QList<int>{Qt::LeftButton, Qt::MiddleButton} << far << 0;
-    QTest::newRow("right-distance-10") << QList<int>{Qt::RightButton} << far << 0;
+    QTest::newRow("left-distance-10") << left << far << 1 << false;
+    QTest::newRow("left-and-right-distance-10") << QList<int>{Qt::LeftButton, Qt::RightButton} << far << 0 << true;
+    QTest::newRow("left-and-middle-distance-10") << QList<int>{Qt::LeftButton, Qt::MiddleButton} << far << 0 << false;
+    QTest::newRow("right-distance-10") << QList<int>{Qt::RightButton} << far << 0 << true;
 }
 
 void tst_ButtonDrag::dragStartsAtTheDragDistanceWithTheLeftButtonAlone()
 {
     QFETCH(QList<int>, held);
     QFETCH(QList<QPoint>, moves);
+    QFETCH(bool, menu);
 
     ViewColumn column;
     QVERIFY(column.show());
@@ -254,7 +257,10 @@ void tst_ButtonDrag::dragStartsAtTheDragDistanceWithTheLeftButtonAlone()
 
     QTEST(int(traces.lines().count(started)), "drags");
     QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::mousePressEvent B")));
-    QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::mouseMoveEvent B")));
+    QCOMPARE(traces.lines().contains(QStringLiteral("CContentBtn::mouseMoveEvent B")), !menu);
+    // A menu closes as the button goes up away from it.
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(column.rows().order(), QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
 }
 
 void tst_ButtonDrag::dragLockedButtonNeitherDragsNorClicks()

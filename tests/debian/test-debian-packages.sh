@@ -78,6 +78,12 @@ for major in "${majors[@]}"; do
     QT_QPA_PLATFORM=offscreen "$host" --settings-dir "$scratch/settings-qt$major" \
         --screenshot "$scratch/host-qt$major.png"
     echo "navpane-host-qt$major loaded $flavour's module"
+    # Each flavour's module carries its catalogues of translations as resources, named in rcc's
+    # big-endian UTF-16.
+    for language in de ar; do
+        strings -eb "$module" | grep -qx "navigationpane_$language.qm"
+    done
+    echo "$flavour's module carries its German and Arabic catalogues"
     test -f "$scratch/root/usr/share/doc/$flavour-doc/html/index.html"
     cmake -S "$source_root/tests/packageconsumer" -B "$scratch/consumer-qt$major" -G Ninja \
         -DCMAKE_PREFIX_PATH="$scratch/root/usr" -DNAVPANE_QT_MAJOR="$major" > /dev/null
