@@ -609,6 +609,9 @@ bool profile(const QStringList &arguments, QPluginLoader &loader)
         [] { return std::make_unique<PeerColumn>(); },
         [] { return std::make_unique<TabBarColumn>(); },
     };
+    // What a process does once, such as reading the font configuration, is left out, as the
+    // benchmark's first round leaves it out.
+    makers.at(side)()->build(Views(10));
     const std::unique_ptr<Column> column = makers.at(side)();
     const auto measured = [](const std::function<void()> &work) {
         CALLGRIND_START_INSTRUMENTATION;
