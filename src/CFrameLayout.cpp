@@ -124,6 +124,12 @@ QSize CFrameLayout::minimumSize() const
     return layoutSize(&QLayoutItem::minimumSize);
 }
 
+int CFrameLayout::rowsHeight() const
+{
+    const QMargins margins = contentsMargins();
+    return shownRowCount() * itemHeight + margins.top() + margins.bottom();
+}
+
 QSize CFrameLayout::maximumSize() const
 {
     return layoutSize(&QLayoutItem::maximumSize);
@@ -324,13 +330,9 @@ QSize CFrameLayout::layoutSize(QSize (QLayoutItem::*itemSize)() const) const
 {
     const QMargins margins = contentsMargins();
     int widest = 0;
-    int shown = 0;
     for (QLayoutItem *row : rows) {
-        if (isShown(row)) {
+        if (isShown(row))
             widest = qMax(widest, (row->*itemSize)().width());
-            ++shown;
-        }
     }
-    return QSize(qMax(widest, minimumRowWidth) + margins.left() + margins.right(),
-                 shown * itemHeight + margins.top() + margins.bottom());
+    return QSize(qMax(widest, minimumRowWidth) + margins.left() + margins.right(), rowsHeight());
 }

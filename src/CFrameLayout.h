@@ -40,6 +40,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     QSize maximumSize() const override;
+    // The height of the three sizes, which asks no row for its size.
+    int rowsHeight() const;
     Qt::Orientations expandingDirections() const override;
     void setGeometry(const QRect &rect) override;
     bool hasHeightForWidth() const override;

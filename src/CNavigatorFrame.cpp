@@ -91,10 +91,13 @@ void CNavigatorFrame::addButton(QWidget *button, int mode)
 }
 
 // Qt lays a visible parent out at once when a child of it is shown: with that pass held off,
-// views added to a shown pane cost one pass in all, not one each.
+// views added to a shown pane cost one pass in all, not one each. Only a child put into a
+// visible parent stays hidden; one put into a parent not shown yet shows with it, and showing
+// it now would polish it before its first layout pass.
 void CNavigatorFrame::showButton(QWidget *button)
 {
-    withLayoutOff(frameLayout, [button] { button->show(); });
+    if (button->isHidden())
+        withLayoutOff(frameLayout, [button] { button->show(); });
 }
 
 void CNavigatorFrame::removeButton(QWidget *button)
@@ -148,6 +151,14 @@ int CNavigatorFrame::buttonCount(int group) const
     // The dragged button keeps its hidden item, so the placeholder is no row of its own.
     const bool placeholderCounted = group == 0 && isPlaceholderPlaced();
     return frameLayout->buttonCount(group) - (placeholderCounted ? 1 : 0);
+}
+
+int CNavigatorFrame::rowsHeight() const
+{
+    if (!frameLayout)
+        return sizeHint().height();
+    const QMargins margins = contentsMargins();
+    return frameLayout->rowsHeight() + margins.top() + margins.bottom();
 }
 
 QList<CContentBtn *> CNavigatorFrame::buttons() const

@@ -41,6 +41,8 @@ public:
     void discard();
     // The number of items in the layout for group 0, hidden ones included; 0 for other groups.
     int buttonCount(int group) const;
+    // The height of the frame's size hint, which measures no label.
+    int rowsHeight() const;
     // Every view button, top first.
     QList<CContentBtn *> buttons() const;
     // The ids of the view buttons, top first.

@@ -285,7 +285,7 @@ void CNavigatorHost::setChangeCurrentOnDrag(bool on)
 QSize CNavigatorHost::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    const int frameHeight = navigatorFrame ? navigatorFrame->sizeHint().height() : 0;
+    const int frameHeight = navigatorFrame ? navigatorFrame->rowsHeight() : 0;
     return QSize(width(), frameHeight + margins.top() + margins.bottom());
 }
 
