@@ -73,8 +73,13 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
                             bool dragLocked, QMap<qint32, QMovie *> animatedIcons)
 {
     auto *button = new CContentBtn;
-    connect(button, &QAbstractButton::clicked, button, &CContentBtn::onClicked);
-    connect(button, &CContentBtn::viewChosen, this, &CNavigatorHost::onViewChosen);
+    // One connection a button, from its click: the button's slot tells which view was chosen,
+    // and the host passes that on.
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        const QUuid id = button->viewId();
+        button->onClicked();
+        onViewChosen(id);
+    });
 
     button->setViewId(viewId);
     button->setIcon(viewIcon);
