@@ -112,6 +112,7 @@ void CContentBtn::setLabelText(const QString &text)
 bool CContentBtn::setDropHandler(QObject *handler)
 {
     storedDropHandler = handler;
+    acceptDropsWhenTaken();
     return true;
 }
 
@@ -163,6 +164,7 @@ QObject *CContentBtn::dropHandler() const
 bool CContentBtn::removeDropHandler()
 {
     storedDropHandler = nullptr;
+    acceptDropsWhenTaken();
     return true;
 }
 
@@ -209,6 +211,16 @@ void CContentBtn::setChangeCurrentOnDrag(bool on)
     changeCurrentOnDrag = on;
     if (!on)
         dragHoverTimer.stop();
+    acceptDropsWhenTaken();
+}
+
+// Only a drop handler or choosing the view takes a drag from outside; the frame's reorder drags
+// reach the frame whether the button accepts drops or not.
+void CContentBtn::acceptDropsWhenTaken()
+{
+    const bool taken = storedDropHandler || changeCurrentOnDrag;
+    if (acceptDrops() != taken)
+        setAcceptDrops(taken);
 }
 
 QPixmap CContentBtn::dragPixmap()

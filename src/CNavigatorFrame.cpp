@@ -320,7 +320,7 @@ void CNavigatorFrame::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->source() == this) {
         if (isPlaceholderPlaced())
-            movePlaceholderTo(positionOf(event));
+            enterRowAt(positionOf(event));
         event->accept();
     }
     QFrame::dragEnterEvent(event);
@@ -331,8 +331,14 @@ void CNavigatorFrame::dragMoveEvent(QDragMoveEvent *event)
     // The fence's second line answers at once where the pointer got out, between the beats of
     // its timer.
     CursorConfinement::holdPointer();
-    if (event->source() == this)
+    if (event->source() == this) {
+        // A button that takes no drags from outside gets no enter event of its own: the frame's
+        // drag moving into it is one.
+        const QPoint position = positionOf(event);
+        if (childAt(position) != rowEntered && isPlaceholderPlaced())
+            enterRowAt(position);
         event->setDropAction(Qt::MoveAction);
+    }
     event->accept();
     QFrame::dragMoveEvent(event);
 }
@@ -418,6 +424,14 @@ void CNavigatorFrame::hideBehindPlaceholder(CContentBtn *button)
     placeholderFrame->show();
     // Qt's first enter event comes as the drag starts and must find the placeholder in place.
     frameLayout->activate();
+}
+
+// Moving within the row entered moves nothing, only entering another one does: the row that
+// the placeholder leaves may come under the cursor.
+void CNavigatorFrame::enterRowAt(const QPoint &position)
+{
+    rowEntered = childAt(position);
+    movePlaceholderTo(position);
 }
 
 // The placeholder takes the row of the visible item under position; the rows in between

@@ -77,6 +77,7 @@ private:
     void runDrag(CContentBtn *button);
     bool isPlaceholderPlaced() const;
     void hideBehindPlaceholder(CContentBtn *button);
+    void enterRowAt(const QPoint &position);
     void movePlaceholderTo(const QPoint &position);
     void takePlaceholder(bool dropped);
     void moveButtonIntoRow(QLayoutItem *buttonItem, QLayoutItem *row);
@@ -92,6 +93,8 @@ private:
     QFrame *placeholderFrame = nullptr;
     CNavigatorHost *host = nullptr;
     QPointer<CContentBtn> draggedButton;
+    // The child under the cursor when the frame's drag last entered a row.
+    QPointer<QWidget> rowEntered;
     DragHold dragHolds;
 };
 

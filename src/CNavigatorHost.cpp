@@ -86,7 +86,6 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
     button->setDragLocked(dragLocked);
     button->setChangeCurrentOnDrag(changeCurrentOnDrag);
     button->setAnimatedIcons(animatedIcons);
-    button->setAcceptDrops(true);
     button->setToolTipText(toolTipText);
     button->setIconSize(QSize(16, 16));
     button->setText(labelText);
