@@ -168,15 +168,17 @@ bool CContentBtn::removeDropHandler()
     return true;
 }
 
+// Qt paints the button once after all of these, whatever they change; what holds already is
+// not set again.
 void CContentBtn::setMode(int mode)
 {
-    setUpdatesEnabled(false);
     if (mode == FullMode) {
         setText(labelText());
         // Qt tells the button of a new tool tip even when it is the empty one it has.
         if (!toolTip().isEmpty())
             setToolTip(QString());
-        setMaximumWidth(fullModeMaximumWidth);
+        if (maximumWidth() != fullModeMaximumWidth)
+            setMaximumWidth(fullModeMaximumWidth);
     } else if (mode == MinimizedMode) {
         setToolTip(labelText());
         // The label must be stored before the text that holds it goes.
@@ -187,7 +189,6 @@ void CContentBtn::setMode(int mode)
         setCheckable(true);
     if (!autoExclusive())
         setAutoExclusive(true);
-    setUpdatesEnabled(true);
     storeMode(mode);
 }
 
