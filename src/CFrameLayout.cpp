@@ -140,8 +140,11 @@ Qt::Orientations CFrameLayout::expandingDirections() const
     return Qt::Horizontal | Qt::Vertical;
 }
 
+// A widget shown while its parent was hidden gets the pass of its show and then the resize its
+// parent had meanwhile, over the same rectangle: that second pass names the roles only.
 void CFrameLayout::setGeometry(const QRect &rect)
 {
+    const bool rowsPlaced = !invalidated && rect == placedRect && rowsRevision == placedRevision;
     QLayout::setGeometry(rect);
 
     const QMargins margins = contentsMargins();
@@ -163,9 +166,19 @@ void CFrameLayout::setGeometry(const QRect &rect)
             if (button)
                 button->setKnownStyleRole(&role);
         }
-        row->setGeometry(slot);
+        if (!rowsPlaced)
+            row->setGeometry(slot);
         slot.translate(0, -itemHeight);
     }
+    placedRect = rect;
+    placedRevision = rowsRevision;
+    invalidated = false;
+}
+
+void CFrameLayout::invalidate()
+{
+    invalidated = true;
+    QLayout::invalidate();
 }
 
 bool CFrameLayout::hasHeightForWidth() const

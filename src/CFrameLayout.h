@@ -44,6 +44,7 @@ public:
     int rowsHeight() const;
     Qt::Orientations expandingDirections() const override;
     void setGeometry(const QRect &rect) override;
+    void invalidate() override;
     bool hasHeightForWidth() const override;
 
     // Inserts item at index, the bottom row being index 0.
@@ -75,6 +76,12 @@ private:
     // of up to 1,000 views after every change.
     mutable QList<QUuid> cachedOrder;
     mutable int cachedOrderRevision = -1;
+    // The rows stand where the last pass over placedRect put them while placedRevision equals
+    // rowsRevision and nothing has invalidated the layout since: Qt invalidates it when a row
+    // is shown or hidden or asks for another size.
+    QRect placedRect;
+    int placedRevision = -1;
+    bool invalidated = true;
 };
 
 #endif // CFRAMELAYOUT_H
