@@ -393,7 +393,12 @@ QList<Row> sideBySide(Series *series, const QList<int> &sizes, int sideCount, in
         }
     }
     const QList<double> medians = Sampling::interleaved(samples, measurements);
-    QList<Medians> bySize(sizes.size(), Medians(sideCount, notMeasured));
+    Medians unmeasured;
+    for (int side = 0; side < sideCount; ++side)
+        unmeasured.append(notMeasured);
+    QList<Medians> bySize;
+    for (int size = 0; size < sizes.size(); ++size)
+        bySize.append(unmeasured);
     for (int i = 0; i < places.size(); ++i)
         bySize[places.at(i).first][places.at(i).second] = medians.at(i);
     QList<Row> rows;
@@ -706,7 +711,7 @@ int main(int argc, char **argv)
         else
             requestedCore = value.toInt(&valid);
         usage = usage || !valid;
-        arguments.remove(at, qMin(2, int(arguments.size()) - at));
+        arguments.erase(arguments.begin() + at, arguments.begin() + qMin(at + 2, int(arguments.size())));
     }
     if (usage || !arguments.isEmpty()) {
         QTextStream(stderr) << "usage: bench_sidebyside [" << smokeFlag << "] [" << jsonFlag << " FILE] ["
