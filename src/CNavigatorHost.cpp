@@ -51,7 +51,9 @@ void CNavigatorHost::createFrame()
     setFrameShape(QFrame::StyledPanel);
     setAcceptDrops(true);
     navigatorFrame = new CNavigatorFrame(this);
-    navigatorFrame->show();
+    // A child of a host that is not shown yet shows with it; showing it now would polish it.
+    if (navigatorFrame->isHidden())
+        navigatorFrame->show();
 }
 
 void CNavigatorHost::destroyFrame()
