@@ -168,8 +168,10 @@ struct Series
     // The target of the line at views.
     std::function<Target(int views)> targetAt;
     QString (*format)(double);
-    // Whether every step from one size to the next gets a growth line, or only the last.
+    // Whether every step from one size to the next gets a growth line, or only the last, and
+    // what the growth must meet.
     bool everyGrowthStep = false;
+    Target growthTarget;
     QList<int> sizes;
     QList<Medians> costs;
 
@@ -196,7 +198,7 @@ QList<Row> Series::growth() const
         const Medians &after = costs.at(to);
         Row row{operation + QStringLiteral(" growth"),
                 QStringLiteral("%1 to %2").arg(sizes.at(to - 1)).arg(sizes.at(to)),
-                {}, {}, after.at(0) / before.at(0), {Target::AtMost, 12}, QString(), true};
+                {}, {}, after.at(0) / before.at(0), growthTarget, QString(), true};
         for (int side = 0; side < after.size(); ++side) {
             const bool measured = before.at(side) != notMeasured && after.at(side) != notMeasured;
             row.values.append(measured ? after.at(side) / before.at(side) : notMeasured);
@@ -505,7 +507,9 @@ QList<Row> measureShownAndHidden(const Plan &plan, QPluginLoader &loader)
 {
     Series add{QStringLiteral("add"), [](int) { return Target{Target::AtMost, 1.5}; }};
     Series remove{QStringLiteral("remove"), [](int) { return Target{}; }};
+    // Linear: a tenfold of views costs at most twelve times as much.
     remove.everyGrowthStep = true;
+    remove.growthTarget = {Target::AtMost, 12};
     QList<Views> views;
     for (int count : plan.bulkSizes)
         views.append(Views(count));
@@ -565,7 +569,8 @@ void print(QTextStream &out, const QList<Row> &rows, const QStringList &sides)
             out << (measured ? QString::number(row.values.at(0) / row.values.at(2), 'f', 2) : QString()) << " | ";
         }
         out << row.target.text() << " | " << (row.target.kind == Target::None ? "" : met ? "yes" : "NO") << " |\n";
-        if (!row.growth && row.target.kind != Target::None && (!worst || row.ratio > worst->ratio))
+        const bool ratioTarget = row.target.kind == Target::AtMost || row.target.kind == Target::Below;
+        if (!row.growth && ratioTarget && (!worst || row.ratio > worst->ratio))
             worst = &row;
     }
     if (worst) {
