@@ -7,7 +7,8 @@
 """plot_ratios.py OUTPUT.png RUN.json...: one picture of every ratio against the number of views,
 from the JSON that bench_sidebyside --json writes, a panel for each run (such as Qt 6 and Qt 5):
 the pane over the hand-built column (solid), over the tab bar (dashed), and the shown pane over
-the hidden one (dotted), on logarithmic axes, with the line of 1."""
+the hidden one (dotted), on logarithmic axes, with the line of 1. The wake-ups are counts with
+no target, and are left out."""
 
 import json
 import sys
@@ -23,7 +24,8 @@ def series(table, numerator, denominator):
     lines = {}
     for row in table["rows"]:
         values = row.get("values", {})
-        if row["growth"] or not row["views"] or numerator not in values or denominator not in values:
+        if row["growth"] or not row["views"] or row["operation"] == "wake-ups" \
+                or numerator not in values or denominator not in values:
             continue
         lines.setdefault(row["operation"], []).append(
             (int(row["views"]), values[numerator] / values[denominator]))
@@ -37,7 +39,7 @@ def main():
     for path in sys.argv[2:]:
         with open(path, encoding="utf-8") as file:
             runs.append(json.load(file))
-    figure, axes = plt.subplots(1, len(runs), figsize=(7 * len(runs), 5.5), squeeze=False, sharey=True)
+    figure, axes = plt.subplots(1, len(runs), figsize=(7 * len(runs), 7), squeeze=False, sharey=True)
     for run, axis in zip(runs, axes[0]):
         sides, bulk = run["tables"][0], run["tables"][1]
         colours = {}
@@ -57,7 +59,7 @@ def main():
         axis.set_title("Qt %s, %s, %s" % (run["qt"], run["platform"],
                                           "core %d" % run["core"] if run["core"] >= 0 else "not pinned"))
         axis.grid(True, which="both", alpha=0.3)
-        axis.legend(fontsize="small", ncol=2)
+        axis.legend(fontsize="small", ncol=2, loc="upper center", bbox_to_anchor=(0.5, -0.12))
     axes[0][0].set_ylabel("ratio (medians of %d samples)" % runs[0]["samples"])
     figure.tight_layout()
     figure.savefig(sys.argv[1], dpi=100)
