@@ -8,10 +8,29 @@
 #include <QFile>
 #include <algorithm>
 #include <malloc.h>
+#include <sched.h>
 #include <time.h>
 #include <vector>
 
 namespace Sampling {
+
+int pinToOneCore(int core)
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+        return -1;
+    if (core < 0 || core >= CPU_SETSIZE || !CPU_ISSET(core, &allowed)) {
+        core = -1;
+        for (int candidate = 0; candidate < CPU_SETSIZE; ++candidate) {
+            if (CPU_ISSET(candidate, &allowed))
+                core = candidate;
+        }
+    }
+    cpu_set_t pinned;
+    CPU_ZERO(&pinned);
+    CPU_SET(core, &pinned);
+    return sched_setaffinity(0, sizeof(pinned), &pinned) == 0 ? core : -1;
+}
 
 qint64 cpuTime()
 {

@@ -2,13 +2,23 @@
 //
 // SPDX-License-Identifier: BSD-3-Clause
 
-// The navigation pane beside the column of buttons a host team would write by hand, at 10, 100
-// and 1,000 views: what building, laying out, reordering, a drag step, loading and memory cost
-// the pane, as ratios pane / peer; then adding and removing 100, 1,000 and 10,000 views on a
-// shown pane beside a hidden one. --smoke runs every measurement once at a few views.
+// The navigation pane beside the column of buttons a host team would write by hand and beside
+// the movable west tab bar a Qt team would pick, at 10 to 10,000 views: what building, laying
+// out, reordering, a drag step and memory cost the pane, as ratios pane / column; then adding
+// and removing 100, 1,000 and 10,000 views on a shown pane beside a hidden one; then loading
+// the module beside a minimal widget plug-in module linked the same way.
+//
+// --smoke runs every measurement once at a few views; --json FILE writes the tables to FILE as
+// well; --core N pins the run to core N (else to the last core it may use); --profile OPERATION
+// SIDE VIEWS runs one sample of one operation (or --profile load|instance pane|yardstick one part
+// of starting a module), with callgrind's instrumentation on for the measured part only
+// (valgrind --tool=callgrind --instr-atstart=no).
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QProcess>
@@ -18,48 +28,50 @@
 #include <memory>
 #include <utility>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include "BenchStyle.h"
 #include "CPaneLoader.h"
 #include "IPluginInitialize.h"
 #include "PaneColumn.h"
 #include "PeerColumn.h"
 #include "Sampling.h"
+#include "TabBarColumn.h"
 
 namespace {
 const char smokeFlag[] = "--smoke";
+const char jsonFlag[] = "--json";
+const char coreFlag[] = "--core";
+const char profileFlag[] = "--profile";
 // The bench runs itself again with this to measure loading in a fresh process.
 const char loadChildFlag[] = "--load-child";
 const char paneModule[] = "pane";
-const char emptyModule[] = "empty";
+const char yardstickModule[] = "yardstick";
+const char loadPart[] = "load";
+const char instancePart[] = "instance";
 
-const double buildTarget = 1.05;
-const double layoutTarget = 1.0;
-const double dragTarget = 1.5;
-const double loadTarget = 2.0;
-const double memoryTarget = 1.15;
-// A shown pane may pay for what it shows, but not for every row again at each view.
-const double shownTarget = 2.0;
-const double growthTarget = 12;
+// The tab bar builds quadratically: at 10,000 views its samples alone would take many minutes.
+const int tabBarMostViews = 1000;
 
-struct Plan
+// The columns of the first table.
+enum Side { Pane, Peer, TabBar };
+const QStringList sideNames{QStringLiteral("pane"), QStringLiteral("column"), QStringLiteral("tab bar")};
+
+// What a line's figures must meet: a ratio (at most, or below), the pane's excess over the
+// column in nanoseconds, or the pane's own time in nanoseconds.
+struct Target
 {
-    QList<int> sizes;
-    // The sizes of adding and removing views.
-    QList<int> bulkSizes;
-    int samples;
-};
+    enum Kind { None, AtMost, Below, ExcessAtMost, TimeAtMost };
+    Kind kind = None;
+    double limit = 0;
 
-// One line of the table. The ratio is pane / peer, or for a growth line the pane's cost at the
-// larger size over its cost at the smaller one; a line without figures says why in note.
-struct Row
-{
-    QString operation;
-    QString views;
-    QString pane;
-    QString peer;
-    double ratio = 0;
-    double target = 0;
-    QString note;
+    QString text() const;
+    bool isMet(double first, double second, double ratio) const;
 };
 
 QString formatTime(double nanoseconds)
@@ -79,40 +91,122 @@ QString formatCount(double count)
     return QString::number(count, 'f', 0);
 }
 
+QString Target::text() const
+{
+    switch (kind) {
+    case AtMost:
+        return QStringLiteral("<= %1").arg(limit);
+    case Below:
+        return QStringLiteral("< %1").arg(limit);
+    case ExcessAtMost:
+        return QStringLiteral("<= +%1").arg(formatTime(limit));
+    case TimeAtMost:
+        return QStringLiteral("<= %1").arg(formatTime(limit));
+    case None:
+        break;
+    }
+    return QStringLiteral("-");
+}
+
+bool Target::isMet(double first, double second, double ratio) const
+{
+    switch (kind) {
+    case AtMost:
+        return ratio <= limit;
+    case Below:
+        return ratio < limit;
+    case ExcessAtMost:
+        return first - second <= limit;
+    case TimeAtMost:
+        return first <= limit;
+    case None:
+        break;
+    }
+    return true;
+}
+
+struct Plan
+{
+    QList<int> sizes;
+    // The sizes of adding and removing views.
+    QList<int> bulkSizes;
+    // The size of the memory line.
+    int memorySize;
+    int samples;
+};
+
+// One line of a table: the figures of each side, empty where a side was not measured; the
+// ratio of the first side over the second, or for a growth line the first side's cost at the
+// larger size over its cost at the smaller one; a line without figures says why in note.
+struct Row
+{
+    QString operation;
+    QString views;
+    QList<double> values;
+    QStringList figures;
+    double ratio = 0;
+    Target target;
+    QString note;
+    bool growth = false;
+};
+
+using Medians = QList<double>;
+const double notMeasured = -1;
+
 // The medians of one operation at each size, which give its growth.
 struct Series
 {
-    // Records the medians at views and makes their line.
-    Row add(int views, const Sampling::Medians &medians);
-    Row growth() const;
+    Series(const QString &operation, const std::function<Target(int views)> &targetAt,
+           QString (*format)(double) = formatTime)
+        : operation(operation)
+        , targetAt(targetAt)
+        , format(format)
+    {
+    }
 
     QString operation;
-    double target = 0;
+    // The target of the line at views.
+    std::function<Target(int views)> targetAt;
+    QString (*format)(double);
+    // Whether every step from one size to the next gets a growth line, or only the last, and
+    // what the growth must meet.
+    bool everyGrowthStep = false;
+    Target growthTarget;
     QList<int> sizes;
-    QList<Sampling::Medians> costs;
-    QString (*format)(double) = formatTime;
+    QList<Medians> costs;
+
+    Row add(int views, const Medians &medians);
+    QList<Row> growth() const;
 };
 
-Row Series::add(int views, const Sampling::Medians &medians)
+Row Series::add(int views, const Medians &medians)
 {
     sizes.append(views);
     costs.append(medians);
-    return {operation, QString::number(views), format(medians.pane), format(medians.peer),
-            medians.pane / medians.peer, target, QString()};
+    Row row{operation, QString::number(views), medians, {}, medians.at(0) / medians.at(1),
+            targetAt(views), QString()};
+    for (double value : medians)
+        row.figures.append(value == notMeasured ? QString() : format(value));
+    return row;
 }
 
-// The growth of the pane's cost from the second largest size to the largest; the peer's for
-// comparison.
-Row Series::growth() const
+QList<Row> Series::growth() const
 {
-    const int last = int(sizes.size()) - 1;
-    const Sampling::Medians &from = costs.at(last - 1);
-    const Sampling::Medians &to = costs.at(last);
-    return {operation + QStringLiteral(" growth"),
-            QStringLiteral("%1 to %2").arg(sizes.at(last - 1)).arg(sizes.at(last)),
-            QStringLiteral("x%1").arg(to.pane / from.pane, 0, 'f', 1),
-            QStringLiteral("x%1").arg(to.peer / from.peer, 0, 'f', 1), to.pane / from.pane,
-            growthTarget, QString()};
+    QList<Row> rows;
+    for (int to = everyGrowthStep ? 1 : int(sizes.size()) - 1; to < sizes.size(); ++to) {
+        const Medians &before = costs.at(to - 1);
+        const Medians &after = costs.at(to);
+        Row row{operation + QStringLiteral(" growth"),
+                QStringLiteral("%1 to %2").arg(sizes.at(to - 1)).arg(sizes.at(to)),
+                {}, {}, after.at(0) / before.at(0), growthTarget, QString(), true};
+        for (int side = 0; side < after.size(); ++side) {
+            const bool measured = before.at(side) != notMeasured && after.at(side) != notMeasured;
+            row.values.append(measured ? after.at(side) / before.at(side) : notMeasured);
+            row.figures.append(measured ? QStringLiteral("x%1").arg(row.values.last(), 0, 'f', 1) : QString());
+        }
+        rows.append(row);
+    }
+    return rows;
 }
 
 using ColumnFactory = std::function<std::unique_ptr<Column>()>;
@@ -155,6 +249,14 @@ double wakeUpSample(const ColumnFactory &makeColumn, const Views &views)
     return double(Sampling::writeCalls() - before);
 }
 
+double heapSample(const ColumnFactory &makeColumn, const Views &views)
+{
+    const std::unique_ptr<Column> column = makeColumn();
+    const qint64 before = Sampling::heapInUse();
+    column->build(views);
+    return double(Sampling::heapInUse() - before);
+}
+
 // Adding the views to a pane, shown or hidden, and the layout passes that asks for.
 double addSample(QPluginLoader &loader, const Views &views, bool shown)
 {
@@ -180,14 +282,6 @@ double removeSample(QPluginLoader &loader, const Views &views, bool shown)
     });
 }
 
-double heapSample(const ColumnFactory &makeColumn, const Views &views)
-{
-    const std::unique_ptr<Column> column = makeColumn();
-    const qint64 before = Sampling::heapInUse();
-    column->build(views);
-    return double(Sampling::heapInUse() - before);
-}
-
 QString runChild(const QString &program, const QStringList &arguments)
 {
     QProcess child;
@@ -199,45 +293,120 @@ QString runChild(const QString &program, const QStringList &arguments)
     return QString::fromLatin1(child.readAllStandardOutput());
 }
 
-double loadSample(const char *module)
+double loadSample(const char *module, const char *part)
 {
     const QString output = runChild(QCoreApplication::applicationFilePath(),
-                                    {QLatin1String(loadChildFlag), QLatin1String(module)});
+                                    {QLatin1String(loadChildFlag), QLatin1String(module), QLatin1String(part)});
     return output.toDouble();
 }
 
-// Loading the module, creating the plug-in object and, for the pane, casting it to the host
-// interfaces and initializing it; the CPU time of that goes to standard output.
-int loadChild(const QString &module)
+// Loading a module, and making its plug-in object: for the pane, cast to the host interfaces
+// and initialized, as a host starts it. Either part, and none at all, can run under callgrind's
+// instrumentation.
+class ModuleStart
 {
-    // A host loads its plug-ins with its window up: Qt has set up fonts and style by then.
-    QWidget hostWindow;
-    hostWindow.show();
-    QCoreApplication::processEvents();
+public:
+    explicit ModuleStart(const QString &module)
+        : pane(module == QLatin1String(paneModule))
+    {
+    }
+    ~ModuleStart()
+    {
+        if (interfaces.isComplete())
+            interfaces.initialization->uninitialize();
+        delete object;
+    }
 
-    const bool pane = module == QLatin1String(paneModule);
-    std::unique_ptr<QPluginLoader> loader;
-    QObject *object = nullptr;
-    PaneInterfaces interfaces;
-    const qint64 time = Sampling::cpuTimeOf([&] {
+    void load()
+    {
         loader = std::make_unique<QPluginLoader>(
-            QString::fromUtf8(pane ? NAVPANE_MODULE_FILE : NAVPANE_EMPTY_MODULE_FILE));
+            QString::fromUtf8(pane ? NAVPANE_MODULE_FILE : NAVPANE_YARDSTICK_MODULE_FILE));
+        loader->load();
+    }
+    void makeInstance()
+    {
         object = loader->instance();
         if (pane) {
             interfaces = CPaneLoader::castToInterfaces(object);
             if (interfaces.isComplete())
                 interfaces.initialization->initialize(0, 0, 0);
         }
-    });
-    if (!object || (pane && !interfaces.isComplete())) {
-        QTextStream(stderr) << loader->fileName() << ": " << loader->errorString() << Qt::endl;
-        return 1;
     }
-    QTextStream(stdout) << time << Qt::endl;
-    if (pane)
-        interfaces.initialization->uninitialize();
-    delete object;
+    bool succeeded() const
+    {
+        if (object && (!pane || interfaces.isComplete()))
+            return true;
+        QTextStream(stderr) << loader->fileName() << ": " << loader->errorString() << Qt::endl;
+        return false;
+    }
+
+private:
+    const bool pane;
+    std::unique_ptr<QPluginLoader> loader;
+    QObject *object = nullptr;
+    PaneInterfaces interfaces;
+};
+
+// A host loads its plug-ins with its window up: Qt has set up fonts and style by then.
+void showHostWindow(QWidget *hostWindow)
+{
+    hostWindow->show();
+    QCoreApplication::processEvents();
+}
+
+// One part of starting the module, loading it or making its plug-in object, in a fresh process;
+// its CPU time goes to standard output. Under a profiler, only that part is instrumented.
+int loadChild(const QString &module, const QString &part)
+{
+    QWidget hostWindow;
+    showHostWindow(&hostWindow);
+    ModuleStart start(module);
+    const bool loading = part == QLatin1String(loadPart);
+    const auto timed = [](bool measured, const std::function<void()> &work) {
+        if (measured)
+            CALLGRIND_START_INSTRUMENTATION;
+        const qint64 time = Sampling::cpuTimeOf(work);
+        if (measured)
+            CALLGRIND_STOP_INSTRUMENTATION;
+        return time;
+    };
+    const qint64 loadTime = timed(loading, [&] { start.load(); });
+    const qint64 instanceTime = timed(!loading, [&] { start.makeInstance(); });
+    if (!start.succeeded())
+        return 1;
+    QTextStream(stdout) << (loading ? loadTime : instanceTime) << Qt::endl;
     return 0;
+}
+
+// The medians of a series at each of its sizes, each size's measurements in side order; sides
+// a size does not measure are left out of its list. All sizes are sampled in the same rounds,
+// so that the growth from one to the next is measured as evenly as the ratios.
+QList<Row> sideBySide(Series *series, const QList<int> &sizes, int sideCount, int samples,
+                      const std::function<std::function<double()>(int size, int side)> &measurement)
+{
+    QList<std::function<double()>> measurements;
+    QList<QPair<int, int>> places;
+    for (int size = 0; size < sizes.size(); ++size) {
+        for (int side = 0; side < sideCount; ++side) {
+            if (std::function<double()> sample = measurement(size, side)) {
+                measurements << sample;
+                places << qMakePair(size, side);
+            }
+        }
+    }
+    const QList<double> medians = Sampling::interleaved(samples, measurements);
+    Medians unmeasured;
+    for (int side = 0; side < sideCount; ++side)
+        unmeasured.append(notMeasured);
+    QList<Medians> bySize;
+    for (int size = 0; size < sizes.size(); ++size)
+        bySize.append(unmeasured);
+    for (int i = 0; i < places.size(); ++i)
+        bySize[places.at(i).first][places.at(i).second] = medians.at(i);
+    QList<Row> rows;
+    for (int size = 0; size < sizes.size(); ++size)
+        rows << series->add(sizes.at(size), bySize.at(size));
+    return rows;
 }
 
 // The drag step runs in a program of its own, on a platform with a drag loop. That program links
@@ -246,7 +415,7 @@ int loadChild(const QString &module)
 QList<Row> dragRows(const Plan &plan, Series *series)
 {
     QStringList arguments{QString::number(plan.samples)};
-    const QList<int> sizes = plan.sizes.mid(plan.sizes.size() - 2);
+    const QList<int> sizes = plan.sizes.mid(1);
     for (int count : sizes)
         arguments << QString::number(count);
     const QStringList lines = runChild(QStringLiteral(NAVPANE_DRAGSTEP_PROGRAM), arguments)
@@ -255,91 +424,77 @@ QList<Row> dragRows(const Plan &plan, Series *series)
     QList<Row> rows;
     for (const QString &line : lines) {
         const QStringList fields = line.split(QLatin1Char(' '));
+        const int views = fields.value(0).toInt();
         if (fields.value(1) == QLatin1String("gap")) {
-            rows.append({series->operation, fields.value(0), QString(), QString(), 0, series->target,
+            rows.append({series->operation, fields.value(0), {}, {}, 0, series->targetAt(views),
                          QStringLiteral("not measured: ") + fields.mid(2).join(QLatin1Char(' '))});
         } else {
-            rows.append(series->add(fields.value(0).toInt(),
-                                    {fields.value(1).toDouble(), fields.value(2).toDouble()}));
+            rows.append(series->add(views, {fields.value(1).toDouble(), fields.value(2).toDouble(), notMeasured}));
         }
     }
-    return rows;
-}
-
-Row loadRow(const Plan &plan)
-{
-    const Sampling::Medians loads = Sampling::interleaved(
-        plan.samples, [] { return loadSample(paneModule); }, [] { return loadSample(emptyModule); });
-    return {QStringLiteral("load"), QString(), formatTime(loads.pane),
-            formatTime(loads.peer) + QStringLiteral(" (empty module)"), loads.pane / loads.peer,
-            loadTarget, QString()};
-}
-
-Row memoryRow(const Plan &plan, const ColumnFactory &makePane, const ColumnFactory &makePeer)
-{
-    const int count = plan.sizes.last();
-    const Views views(count);
-    const Sampling::Medians heap = Sampling::interleaved(
-        plan.samples, [&] { return heapSample(makePane, views); },
-        [&] { return heapSample(makePeer, views); });
-    Row row{QStringLiteral("memory"), QString::number(count), formatBytes(heap.pane),
-            formatBytes(heap.peer), heap.pane / heap.peer, memoryTarget, QString()};
-    if (heap.peer <= 0)
-        row.note = QStringLiteral("not measured: no heap statistics (a sanitizer's allocator?)");
-    return row;
-}
-
-// The medians of the two sides at each size, whose measurements come in that order.
-QList<Row> sideBySide(Series *series, const QList<int> &sizes, int samples,
-                      const QList<std::function<double()>> &measurements)
-{
-    const QList<double> medians = Sampling::interleaved(samples, measurements);
-    QList<Row> rows;
-    for (int i = 0; i < sizes.size(); ++i)
-        rows << series->add(sizes.at(i), {medians.at(2 * i), medians.at(2 * i + 1)});
     return rows;
 }
 
 QList<Row> measure(const Plan &plan, QPluginLoader &loader)
 {
-    const ColumnFactory makePane = [&loader] { return std::make_unique<PaneColumn>(loader); };
-    const ColumnFactory makePeer = [] { return std::make_unique<PeerColumn>(); };
-    Series build{QStringLiteral("build"), buildTarget, {}, {}};
-    Series wholeBuild{QStringLiteral("whole build"), buildTarget, {}, {}};
-    Series wakeUps{QStringLiteral("wake-ups"), buildTarget, {}, {}, formatCount};
-    Series relayout{QStringLiteral("relayout"), layoutTarget, {}, {}};
-    Series reorder{QStringLiteral("reorder"), layoutTarget, {}, {}};
-    Series drag{QStringLiteral("drag step"), dragTarget, {}, {}};
+    const QList<ColumnFactory> makers{
+        [&loader] { return std::make_unique<PaneColumn>(loader); },
+        [] { return std::make_unique<PeerColumn>(); },
+        [] { return std::make_unique<TabBarColumn>(); },
+    };
+    const int fewest = plan.sizes.first();
+    // At the fewest views the pane's own widgets weigh most: a budget over the column instead.
+    const auto buildTarget = [fewest](int views) {
+        return views == fewest ? Target{Target::ExcessAtMost, 150e3} : Target{Target::AtMost, 1.0};
+    };
+    const auto ratio = [](Target::Kind kind, double limit) {
+        return [kind, limit](int) { return Target{kind, limit}; };
+    };
+    Series build{QStringLiteral("build"), buildTarget};
+    Series wholeBuild{QStringLiteral("whole build"), buildTarget};
+    Series wakeUps{QStringLiteral("wake-ups"), ratio(Target::None, 0), formatCount};
+    Series relayout{QStringLiteral("relayout"), ratio(Target::AtMost, 1.15)};
+    Series reorder{QStringLiteral("reorder"), ratio(Target::Below, 1.0)};
+    Series drag{QStringLiteral("drag step"), ratio(Target::Below, 1.0)};
+    Series memory{QStringLiteral("memory"), ratio(Target::AtMost, 1.15), formatBytes};
 
-    // All sizes are sampled in the same rounds, so that the growth from one to the next is
-    // measured as evenly as the ratios. The plug-in object is one per process, so every sample
-    // gets a column of its own.
+    // The plug-in object is one per process, so every sample gets a column of its own.
     QList<Views> views;
     for (int count : plan.sizes)
         views.append(Views(count));
-    QList<std::function<double()>> builds;
-    QList<std::function<double()>> wholeBuilds;
-    QList<std::function<double()>> wakeUpCounts;
-    QList<std::function<double()>> relayouts;
-    QList<std::function<double()>> reorders;
-    for (const Views &shown : std::as_const(views)) {
-        for (const ColumnFactory *make : {&makePane, &makePeer}) {
-            builds << [&shown, make] { return buildSample(*make, shown); };
-            wholeBuilds << [&shown, make] { return wholeBuildSample(*make, shown); };
-            wakeUpCounts << [&shown, make] { return wakeUpSample(*make, shown); };
-            relayouts << [&shown, make] { return operationSample(*make, shown, &Column::relayout); };
-            reorders << [&shown, make] {
-                return operationSample(*make, shown, &Column::reverseOrder);
-            };
-        }
-    }
+    const auto sampled = [&](double (*sample)(const ColumnFactory &, const Views &)) {
+        return [&, sample](int size, int side) -> std::function<double()> {
+            const Views &shown = views.at(size);
+            if (side == TabBar && shown.ids.size() > tabBarMostViews)
+                return {};
+            const ColumnFactory &make = makers.at(side);
+            return [&make, &shown, sample] { return sample(make, shown); };
+        };
+    };
+    const auto operation = [&](void (Column::*call)()) {
+        return [&, call](int size, int side) -> std::function<double()> {
+            const Views &shown = views.at(size);
+            if (side == TabBar && shown.ids.size() > tabBarMostViews)
+                return {};
+            const ColumnFactory &make = makers.at(side);
+            return [&make, &shown, call] { return operationSample(make, shown, call); };
+        };
+    };
 
-    QList<Row> rows = sideBySide(&build, plan.sizes, plan.samples, builds);
-    rows << sideBySide(&wholeBuild, plan.sizes, plan.samples, wholeBuilds);
-    rows << sideBySide(&wakeUps, plan.sizes, plan.samples, wakeUpCounts);
-    rows << sideBySide(&relayout, plan.sizes, plan.samples, relayouts);
-    rows << sideBySide(&reorder, plan.sizes, plan.samples, reorders);
-    rows << dragRows(plan, &drag) << loadRow(plan) << memoryRow(plan, makePane, makePeer);
+    const int sides = int(makers.size());
+    QList<Row> rows = sideBySide(&build, plan.sizes, sides, plan.samples, sampled(buildSample));
+    rows << sideBySide(&wholeBuild, plan.sizes, sides, plan.samples, sampled(wholeBuildSample));
+    rows << sideBySide(&wakeUps, plan.sizes, sides, plan.samples, sampled(wakeUpSample));
+    rows << sideBySide(&relayout, plan.sizes, sides, plan.samples, operation(&Column::relayout));
+    rows << sideBySide(&reorder, plan.sizes, sides, plan.samples, operation(&Column::reverseOrder));
+    rows << dragRows(plan, &drag);
+    const Views memoryViews(plan.memorySize);
+    rows << sideBySide(&memory, {plan.memorySize}, sides, plan.samples, [&](int, int side) {
+        const ColumnFactory &make = makers.at(side);
+        return [&make, &memoryViews] { return heapSample(make, memoryViews); };
+    });
+    if (rows.last().values.value(1) <= 0)
+        rows.last().note = QStringLiteral("not measured: no heap statistics (a sanitizer's allocator?)");
     for (const Series *series : {&build, &wholeBuild, &relayout, &reorder, &drag}) {
         if (series->sizes.size() >= 2)
             rows << series->growth();
@@ -350,43 +505,72 @@ QList<Row> measure(const Plan &plan, QPluginLoader &loader)
 // The pane shown beside the pane hidden, as a host adds views at run time and at its start.
 QList<Row> measureShownAndHidden(const Plan &plan, QPluginLoader &loader)
 {
-    Series add{QStringLiteral("add"), shownTarget, {}, {}};
-    Series remove{QStringLiteral("remove"), shownTarget, {}, {}};
+    Series add{QStringLiteral("add"), [](int) { return Target{Target::AtMost, 1.5}; }};
+    Series remove{QStringLiteral("remove"), [](int) { return Target{}; }};
+    // Linear: a tenfold of views costs at most twelve times as much.
+    remove.everyGrowthStep = true;
+    remove.growthTarget = {Target::AtMost, 12};
     QList<Views> views;
     for (int count : plan.bulkSizes)
         views.append(Views(count));
-    QList<std::function<double()>> adds;
-    QList<std::function<double()>> removes;
-    for (const Views &added : std::as_const(views)) {
-        for (const bool shown : {true, false}) {
-            adds << [&loader, &added, shown] { return addSample(loader, added, shown); };
-            removes << [&loader, &added, shown] { return removeSample(loader, added, shown); };
-        }
-    }
-    QList<Row> rows = sideBySide(&add, plan.bulkSizes, plan.samples, adds);
-    rows << sideBySide(&remove, plan.bulkSizes, plan.samples, removes);
-    for (const Series *series : {&add, &remove})
-        rows << series->growth();
+    const auto sample = [&](double (*operation)(QPluginLoader &, const Views &, bool)) {
+        return [&, operation](int size, int side) -> std::function<double()> {
+            const Views &added = views.at(size);
+            const bool shown = side == 0;
+            return [&loader, &added, shown, operation] { return operation(loader, added, shown); };
+        };
+    };
+    QList<Row> rows = sideBySide(&add, plan.bulkSizes, 2, plan.samples, sample(addSample));
+    rows << sideBySide(&remove, plan.bulkSizes, 2, plan.samples, sample(removeSample));
+    rows << add.growth() << remove.growth();
     return rows;
 }
 
-// One table; sides names its two columns of figures, whose ratio is the first over the second.
-void print(const QList<Row> &rows, const QString &sides)
+// Loading the module beside the yardstick's, and making the plug-in object, each in fresh
+// processes: both modules hold GNU unique symbols, so the dynamic linker never unloads them.
+QList<Row> measureLoading(const Plan &plan)
 {
-    QTextStream out(stdout);
-    out << "| operation | views | " << sides << " | ratio | target | met |\n";
-    out << "|---|--:|--:|--:|--:|--:|---|\n";
+    Series load{QStringLiteral("load"), [](int) { return Target{Target::AtMost, 1.3}; }};
+    Series instance{QStringLiteral("instance + initialize"), [](int) { return Target{Target::TimeAtMost, 100e3}; }};
+    const QList<double> medians = Sampling::interleaved(
+        plan.samples, {[] { return loadSample(paneModule, loadPart); },
+                       [] { return loadSample(yardstickModule, loadPart); },
+                       [] { return loadSample(paneModule, instancePart); },
+                       [] { return loadSample(yardstickModule, instancePart); }});
+    QList<Row> rows{load.add(0, medians.mid(0, 2)), instance.add(0, medians.mid(2, 2))};
+    for (Row &row : rows)
+        row.views.clear();
+    return rows;
+}
+
+// One table; sides names its columns of figures. The ratio is the first over the second; with a
+// third side, a second ratio gives the first over the third.
+void print(QTextStream &out, const QList<Row> &rows, const QStringList &sides)
+{
+    const bool third = sides.size() > 2;
+    out << "| operation | views | " << sides.join(QLatin1String(" | ")) << " | ratio |"
+        << (third ? QStringLiteral(" / ") + sides.at(2) + QStringLiteral(" |") : QString())
+        << " target | met |\n";
+    out << "|---|--:|" << QString(QStringLiteral("--:|")).repeated(int(sides.size()) + 1 + int(third)) << "--:|---|\n";
     const Row *worst = nullptr;
     for (const Row &row : rows) {
         out << "| " << row.operation << " | " << row.views << " | ";
         if (!row.note.isEmpty()) {
-            out << row.note << " | | | <= " << row.target << " | |\n";
+            out << row.note << QString(QStringLiteral(" |")).repeated(int(sides.size()) + int(third)) << " "
+                << row.target.text() << " | |\n";
             continue;
         }
-        const bool met = row.ratio <= row.target;
-        out << row.pane << " | " << row.peer << " | " << QString::number(row.ratio, 'f', 2)
-            << " | <= " << row.target << " | " << (met ? "yes" : "NO") << " |\n";
-        if (!row.operation.endsWith(QLatin1String("growth")) && (!worst || row.ratio > worst->ratio))
+        const bool met = row.target.isMet(row.values.at(0), row.values.at(1), row.ratio);
+        for (const QString &figure : row.figures)
+            out << figure << " | ";
+        out << QString::number(row.ratio, 'f', 2) << " | ";
+        if (third) {
+            const bool measured = !row.growth && row.values.value(2, notMeasured) > 0;
+            out << (measured ? QString::number(row.values.at(0) / row.values.at(2), 'f', 2) : QString()) << " | ";
+        }
+        out << row.target.text() << " | " << (row.target.kind == Target::None ? "" : met ? "yes" : "NO") << " |\n";
+        const bool ratioTarget = row.target.kind == Target::AtMost || row.target.kind == Target::Below;
+        if (!row.growth && ratioTarget && (!worst || row.ratio > worst->ratio))
             worst = &row;
     }
     if (worst) {
@@ -394,6 +578,89 @@ void print(const QList<Row> &rows, const QString &sides)
         out << "\nWorst ratio: " << QString::number(worst->ratio, 'f', 2) << " (" << where << ")\n";
     }
     out << Qt::endl;
+}
+
+QJsonObject toJson(const QList<Row> &rows, const QStringList &sides)
+{
+    QJsonArray lines;
+    for (const Row &row : rows) {
+        QJsonObject line{{QStringLiteral("operation"), row.operation},
+                         {QStringLiteral("views"), row.views},
+                         {QStringLiteral("growth"), row.growth},
+                         {QStringLiteral("target"), row.target.text()}};
+        if (!row.note.isEmpty()) {
+            line.insert(QStringLiteral("note"), row.note);
+        } else {
+            QJsonObject values;
+            for (int side = 0; side < row.values.size(); ++side) {
+                if (row.values.at(side) != notMeasured)
+                    values.insert(sides.at(side), row.values.at(side));
+            }
+            line.insert(QStringLiteral("values"), values);
+            line.insert(QStringLiteral("ratio"), row.ratio);
+            if (row.target.kind != Target::None)
+                line.insert(QStringLiteral("met"), row.target.isMet(row.values.at(0), row.values.at(1), row.ratio));
+        }
+        lines.append(line);
+    }
+    return {{QStringLiteral("sides"), QJsonArray::fromStringList(sides)}, {QStringLiteral("rows"), lines}};
+}
+
+// One sample of one operation for a profiler; false when the arguments name none.
+bool profile(const QStringList &arguments, QPluginLoader &loader)
+{
+    const QString operation = arguments.value(0);
+    const int side = int(sideNames.indexOf(arguments.value(1)));
+    const Views views(arguments.value(2).toInt());
+    if (side == -1 || views.ids.isEmpty())
+        return false;
+    const QList<ColumnFactory> makers{
+        [&loader] { return std::make_unique<PaneColumn>(loader); },
+        [] { return std::make_unique<PeerColumn>(); },
+        [] { return std::make_unique<TabBarColumn>(); },
+    };
+    // What a process does once, such as reading the font configuration, is left out, as the
+    // benchmark's first round leaves it out.
+    makers.at(side)()->build(Views(10));
+    const std::unique_ptr<Column> column = makers.at(side)();
+    const auto measured = [](const std::function<void()> &work) {
+        CALLGRIND_START_INSTRUMENTATION;
+        work();
+        CALLGRIND_STOP_INSTRUMENTATION;
+    };
+    if (operation == QLatin1String("build")) {
+        measured([&] {
+            column->build(views);
+            QCoreApplication::processEvents();
+        });
+    } else if (operation == QLatin1String("relayout") || operation == QLatin1String("reorder")) {
+        column->build(views);
+        void (Column::*call)() = operation == QLatin1String("relayout") ? &Column::relayout : &Column::reverseOrder;
+        const int calls = Sampling::callsPerSample(int(views.ids.size()));
+        measured([&] {
+            for (int i = 0; i < calls; ++i)
+                (column.get()->*call)();
+        });
+    } else if (side == Pane && (operation.startsWith(QLatin1String("add-")) || operation.startsWith(QLatin1String("remove-")))) {
+        PaneColumn pane(loader);
+        pane.open(operation.endsWith(QLatin1String("-shown")));
+        const bool adds = operation.startsWith(QLatin1String("add-"));
+        if (!adds) {
+            pane.addViews(views);
+            Column::layOut();
+            QCoreApplication::processEvents();
+        }
+        measured([&] {
+            if (adds)
+                pane.addViews(views);
+            else
+                pane.removeViews(views);
+            Column::layOut();
+        });
+    } else {
+        return false;
+    }
+    return true;
 }
 }
 
@@ -406,15 +673,13 @@ int main(int argc, char **argv)
     // The pane writes trace lines: printing them would be timed too.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.value(0) == QLatin1String(loadChildFlag))
-        return loadChild(arguments.value(1));
-    const bool smoke = arguments.contains(QLatin1String(smokeFlag));
-    if (arguments.size() > int(smoke)) {
-        QTextStream(stderr) << "usage: bench_sidebyside [" << smokeFlag << "]" << Qt::endl;
-        return 2;
-    }
-    const Plan plan = smoke ? Plan{{3, 6}, {3, 6}, 1} : Plan{{10, 100, 1000}, {100, 1000, 10000}, 21};
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // Loading is profiled as it is measured, in a process that has loaded no module yet.
+    const bool profilesLoading = arguments.value(0) == QLatin1String(profileFlag)
+                                 && (arguments.value(1) == QLatin1String(loadPart)
+                                     || arguments.value(1) == QLatin1String(instancePart));
+    if (arguments.value(0) == QLatin1String(loadChildFlag) || profilesLoading)
+        return loadChild(arguments.value(profilesLoading ? 2 : 1), arguments.value(profilesLoading ? 1 : 2));
 
     // The pane reads and writes the application's settings store; the runs of the bench, this
     // one and the ones it starts, keep theirs in a folder of their own.
@@ -426,12 +691,75 @@ int main(int argc, char **argv)
     QPluginLoader loader(QStringLiteral(NAVPANE_MODULE_FILE));
     if (!loader.load())
         qFatal("%s", qPrintable(loader.errorString()));
-    QTextStream(stdout) << "Qt " << qVersion() << ", " << QGuiApplication::platformName()
-                        << " (drag step: minimal); medians of " << plan.samples
-                        << " samples of the CPU time of the benchmark's thread, the kernel's"
-                        << " included, or of its wake-ups of the event dispatcher; ratio: the first"
-                        << " side over the second, for growth the first side's own.\n\n";
-    print(measure(plan, loader), QStringLiteral("pane | peer"));
-    print(measureShownAndHidden(plan, loader), QStringLiteral("shown | hidden"));
+    if (arguments.value(0) == QLatin1String(profileFlag)) {
+        if (profile(arguments.mid(1), loader))
+            return 0;
+        QTextStream(stderr) << "usage: bench_sidebyside " << profileFlag
+                            << " build|relayout|reorder|add-shown|add-hidden|remove-shown|remove-hidden"
+                            << " pane|column|'tab bar' VIEWS, or " << profileFlag << " load|instance pane|"
+                            << yardstickModule << Qt::endl;
+        return 2;
+    }
+
+    const bool smoke = arguments.removeAll(QLatin1String(smokeFlag)) > 0;
+    QString jsonFile;
+    int requestedCore = -1;
+    bool usage = false;
+    for (const char *flag : {jsonFlag, coreFlag}) {
+        const int at = int(arguments.indexOf(QLatin1String(flag)));
+        if (at == -1)
+            continue;
+        const QString value = arguments.value(at + 1);
+        bool valid = !value.isEmpty();
+        if (flag == jsonFlag)
+            jsonFile = value;
+        else
+            requestedCore = value.toInt(&valid);
+        usage = usage || !valid;
+        arguments.erase(arguments.begin() + at, arguments.begin() + qMin(at + 2, int(arguments.size())));
+    }
+    if (usage || !arguments.isEmpty()) {
+        QTextStream(stderr) << "usage: bench_sidebyside [" << smokeFlag << "] [" << jsonFlag << " FILE] ["
+                            << coreFlag << " N]" << Qt::endl;
+        return 2;
+    }
+    const Plan plan = smoke ? Plan{{3, 6, 9}, {3, 6}, 6, 1}
+                            : Plan{{10, 100, 1000, 10000}, {100, 1000, 10000}, 1000, 21};
+    // Samples taken in turn on one core compare the sides on the same cache and clock.
+    const int core = Sampling::pinToOneCore(requestedCore);
+
+    QString header;
+    QTextStream(&header) << "Qt " << qVersion() << ", " << QGuiApplication::platformName()
+                         << " (drag step: minimal), " << (core == -1 ? QStringLiteral("not pinned")
+                                                                     : QStringLiteral("pinned to core %1").arg(core))
+                         << "; medians of " << plan.samples
+                         << " samples taken in turn, of the CPU time of the benchmark's thread, the kernel's"
+                         << " included, or of its wake-ups of the event dispatcher; ratio: the first"
+                         << " side over the second, for growth the first side's own.";
+    QTextStream out(stdout);
+    out << header << "\n\n";
+    out.flush();
+    const QStringList loadSides{QStringLiteral("pane"), QStringLiteral("yardstick")};
+    const QStringList bulkSides{QStringLiteral("shown"), QStringLiteral("hidden")};
+    const QList<Row> sideRows = measure(plan, loader);
+    print(out, sideRows, sideNames);
+    const QList<Row> bulkRows = measureShownAndHidden(plan, loader);
+    print(out, bulkRows, bulkSides);
+    const QList<Row> loadRows = measureLoading(plan);
+    print(out, loadRows, loadSides);
+
+    if (!jsonFile.isEmpty()) {
+        QFile file(jsonFile);
+        const QJsonObject document{{QStringLiteral("qt"), QString::fromLatin1(qVersion())},
+                                   {QStringLiteral("platform"), QGuiApplication::platformName()},
+                                   {QStringLiteral("core"), core},
+                                   {QStringLiteral("samples"), plan.samples},
+                                   {QStringLiteral("header"), header},
+                                   {QStringLiteral("tables"), QJsonArray{toJson(sideRows, sideNames),
+                                                                         toJson(bulkRows, bulkSides),
+                                                                         toJson(loadRows, loadSides)}}};
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) == -1)
+            qFatal("%s: %s", qPrintable(jsonFile), qPrintable(file.errorString()));
+    }
     return 0;
 }

@@ -22,7 +22,7 @@ demo_packages=(
 # The tests add the Qt 5 build, Qt's private headers (the accessibility test, and the cursor
 # fence on Qt 5), the X server drag test, the AT-SPI checks with a screen reader, Wayland (weston nested in Xvfb),
 # the Windows build check and the Windows fence under Wine (64-bit only), the benchmarks, the
-# fuzzers, the API reference, the Debian packages (CPack's need file; debian/ needs debhelper
+# fuzzers, the benchmark's plot, the API reference, the Debian packages (CPack's need file; debian/ needs debhelper
 # and its build dependencies, checked with lintian, hardening-check from devscripts, and blhc),
 # and the licensing check (reuse, which asks git what the tree holds).
 test_packages=(
@@ -33,7 +33,7 @@ test_packages=(
     weston qt6-wayland
     g++-mingw-w64-i686
     g++-mingw-w64-x86-64 wine wine64
-    libbenchmark-dev
+    libbenchmark-dev python3-matplotlib
     clang-14 libclang-rt-14-dev
     doxygen
     dpkg-dev file build-essential

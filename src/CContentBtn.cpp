@@ -122,6 +122,7 @@ void CContentBtn::setLabelText(const QString &text)
 bool CContentBtn::setDropHandler(QObject *handler)
 {
     storedDropHandler = handler;
+    acceptDropsWhenTaken();
     return true;
 }
 
@@ -173,18 +174,21 @@ QObject *CContentBtn::dropHandler() const
 bool CContentBtn::removeDropHandler()
 {
     storedDropHandler = nullptr;
+    acceptDropsWhenTaken();
     return true;
 }
 
+// Qt paints the button once after all of these, whatever they change; what holds already is
+// not set again.
 void CContentBtn::setMode(int mode)
 {
-    setUpdatesEnabled(false);
     if (mode == FullMode) {
         setText(labelText());
         // Qt tells the button of a new tool tip even when it is the empty one it has.
         if (!toolTip().isEmpty())
             setToolTip(QString());
-        setMaximumWidth(fullModeMaximumWidth);
+        if (maximumWidth() != fullModeMaximumWidth)
+            setMaximumWidth(fullModeMaximumWidth);
     } else if (mode == MinimizedMode) {
         setToolTip(labelText());
         // The label must be stored before the text that holds it goes.
@@ -195,7 +199,6 @@ void CContentBtn::setMode(int mode)
         setCheckable(true);
     if (!autoExclusive())
         setAutoExclusive(true);
-    setUpdatesEnabled(true);
     storeMode(mode);
 }
 
@@ -219,6 +222,16 @@ void CContentBtn::setChangeCurrentOnDrag(bool on)
     changeCurrentOnDrag = on;
     if (!on)
         dragHoverTimer.stop();
+    acceptDropsWhenTaken();
+}
+
+// Only a drop handler or choosing the view takes a drag from outside; the frame's reorder drags
+// reach the frame whether the button accepts drops or not.
+void CContentBtn::acceptDropsWhenTaken()
+{
+    const bool taken = storedDropHandler || changeCurrentOnDrag;
+    if (acceptDrops() != taken)
+        setAcceptDrops(taken);
 }
 
 QPixmap CContentBtn::dragPixmap()

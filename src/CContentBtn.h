@@ -88,6 +88,7 @@ protected:
     bool acceptEventFromHandler(QDropEvent *event);
 
 private:
+    void acceptDropsWhenTaken();
     void setOutsideDragTaken(bool taken);
     void setDropTarget(bool on);
     // Starts the wait of a drag from outside that may choose the view; false where none may.

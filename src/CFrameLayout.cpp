@@ -124,6 +124,12 @@ QSize CFrameLayout::minimumSize() const
     return layoutSize(&QLayoutItem::minimumSize);
 }
 
+int CFrameLayout::rowsHeight() const
+{
+    const QMargins margins = contentsMargins();
+    return shownRowCount() * rowHeight() + margins.top() + margins.bottom();
+}
+
 QSize CFrameLayout::maximumSize() const
 {
     return layoutSize(&QLayoutItem::maximumSize);
@@ -134,8 +140,11 @@ Qt::Orientations CFrameLayout::expandingDirections() const
     return Qt::Horizontal | Qt::Vertical;
 }
 
+// A widget shown while its parent was hidden gets the pass of its show and then the resize its
+// parent had meanwhile, over the same rectangle: that second pass names the roles only.
 void CFrameLayout::setGeometry(const QRect &rect)
 {
+    const bool rowsPlaced = !invalidated && rect == placedRect && rowsRevision == placedRevision;
     QLayout::setGeometry(rect);
 
     const QMargins margins = contentsMargins();
@@ -158,9 +167,19 @@ void CFrameLayout::setGeometry(const QRect &rect)
             if (button)
                 button->setKnownStyleRole(&role);
         }
-        row->setGeometry(slot);
+        if (!rowsPlaced)
+            row->setGeometry(slot);
         slot.translate(0, -height);
     }
+    placedRect = rect;
+    placedRevision = rowsRevision;
+    invalidated = false;
+}
+
+void CFrameLayout::invalidate()
+{
+    invalidated = true;
+    QLayout::invalidate();
 }
 
 bool CFrameLayout::hasHeightForWidth() const
@@ -337,13 +356,9 @@ QSize CFrameLayout::layoutSize(QSize (QLayoutItem::*itemSize)() const) const
 {
     const QMargins margins = contentsMargins();
     int widest = 0;
-    int shown = 0;
     for (QLayoutItem *row : rows) {
-        if (isShown(row)) {
+        if (isShown(row))
             widest = qMax(widest, (row->*itemSize)().width());
-            ++shown;
-        }
     }
-    return QSize(qMax(widest, minimumRowWidth) + margins.left() + margins.right(),
-                 shown * rowHeight() + margins.top() + margins.bottom());
+    return QSize(qMax(widest, minimumRowWidth) + margins.left() + margins.right(), rowsHeight());
 }

@@ -41,8 +41,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     QSize maximumSize() const override;
+    // The height of the three sizes, which asks no row for its size.
+    int rowsHeight() const;
     Qt::Orientations expandingDirections() const override;
     void setGeometry(const QRect &rect) override;
+    void invalidate() override;
     bool hasHeightForWidth() const override;
 
     // Inserts item at index, the bottom row being index 0.
@@ -75,6 +78,12 @@ private:
     // of up to 1,000 views after every change.
     mutable QList<QUuid> cachedOrder;
     mutable int cachedOrderRevision = -1;
+    // The rows stand where the last pass over placedRect put them while placedRevision equals
+    // rowsRevision and nothing has invalidated the layout since: Qt invalidates it when a row
+    // is shown or hidden or asks for another size.
+    QRect placedRect;
+    int placedRevision = -1;
+    bool invalidated = true;
 };
 
 #endif // CFRAMELAYOUT_H

@@ -56,17 +56,17 @@ void CNavigator::initialize(qint32, qint32, qint32)
     navigatorHost = new CNavigatorHost(this);
     StyleProperty::set(navigatorHost, NavigationPaneStyle::themeRoleProperty,
                        QString::fromLatin1(NavigationPaneStyle::paneThemeRole));
-    // The signature strings are part of the pane's contract with its host; the count must
-    // reach the store while destroyFrame runs, so this connection comes before createFrame.
-    connect(navigatorHost, SIGNAL(saveSettings(int)), this, SLOT(onSaveSettings(int)), Qt::AutoConnection);
+    // The slots keep their names for hosts; the pane's own connections need no look-up of
+    // them. The count must reach the store while destroyFrame runs, so this connection comes
+    // before createFrame.
+    connect(navigatorHost, &CNavigatorHost::saveSettings, this, &CNavigator::onSaveSettings);
     connect(navigatorHost, &CNavigatorHost::destroyedWithFrame, this, &CNavigator::onNavigatorHostDestroyedWithFrame);
     navigatorHost->createFrame();
     navigatorHost->setChangeCurrentOnDrag(changesCurrentOnDrag);
     navigatorHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connect(navigatorHost, SIGNAL(viewChosen(QUuid)), this, SLOT(onViewChosen(QUuid)), Qt::AutoConnection);
-    connect(this, SIGNAL(buttonsSelected(QUuid)), navigatorHost, SLOT(onButtonsSelected(QUuid)), Qt::AutoConnection);
-    connect(navigatorHost, SIGNAL(viewOrderChanged( const QList<QUuid>&)),
-            this, SLOT(onViewOrderChanged( const QList<QUuid>&)), Qt::AutoConnection);
+    connect(navigatorHost, &CNavigatorHost::viewChosen, this, &CNavigator::onViewChosen);
+    connect(this, &CNavigator::buttonsSelected, navigatorHost, &CNavigatorHost::onButtonsSelected);
+    connect(navigatorHost, &CNavigatorHost::viewOrderChanged, this, &CNavigator::onViewOrderChanged);
 
     // A window deleted with the pane before left the container behind, its widget gone.
     delete subNavContainer;
@@ -147,7 +147,7 @@ void CNavigator::uninitialize()
         delete navigatorHost;
     }
     // A host may exit right after this call, without deleting the plug-in object.
-    SettingsFile::write(settings);
+    SettingsFile::write(settings());
     if (subNavContainer) {
         subNavContainer->destroyWidget();
         delete subNavContainer;
@@ -348,10 +348,10 @@ void CNavigator::onPhoneSelected(QString newPhoneID, QString oldPhoneID, qint32)
         return;
     // The phone left keeps what the user arranged before the new phone's order comes in.
     if (!oldPhoneID.isEmpty()) {
-        navigatorHost->saveSettingsForPhone(oldPhoneID, &settings, pluginId.toString());
-        SettingsFile::write(settings);
+        navigatorHost->saveSettingsForPhone(oldPhoneID, &settings(), pluginId.toString());
+        SettingsFile::write(settings());
     }
-    navigatorHost->restoreSettingsForPhone(newPhoneID, &settings, pluginId.toString());
+    navigatorHost->restoreSettingsForPhone(newPhoneID, &settings(), pluginId.toString());
 }
 
 void CNavigator::onSaveSettings(int views)
@@ -359,9 +359,9 @@ void CNavigator::onSaveSettings(int views)
     trace(QStringLiteral("CNavigator::onSaveSettings()"));
     if (calledOffGuiThread(__func__))
         return;
-    settings.beginGroup(pluginId.toString());
-    settings.setValue(QLatin1String(PaneSettings::primaryCountKey), views);
-    settings.endGroup();
+    settings().beginGroup(pluginId.toString());
+    settings().setValue(QLatin1String(PaneSettings::primaryCountKey), views);
+    settings().endGroup();
 }
 
 // The host deleted the window holding the pane before uninitialize, and may exit before it
@@ -372,7 +372,16 @@ void CNavigator::onNavigatorHostDestroyedWithFrame()
     if (currentPhoneId.isEmpty())
         return;
     saveAndDestroyFrame();
-    SettingsFile::write(settings);
+    SettingsFile::write(settings());
+}
+
+// Built at its first use: a store reads its files as it is made, and a host may start the pane
+// without ever needing it.
+QSettings &CNavigator::settings()
+{
+    if (!settingsStore)
+        settingsStore = std::make_unique<QSettings>();
+    return *settingsStore;
 }
 
 // The pane is made of widgets, which live in the GUI thread: a call from any other thread is
@@ -393,7 +402,7 @@ bool CNavigator::calledOffGuiThread(const char *call, const char *outcome) const
 void CNavigator::saveAndDestroyFrame()
 {
     if (!currentPhoneId.isEmpty())
-        navigatorHost->saveSettingsForPhone(currentPhoneId, &settings, pluginId.toString());
+        navigatorHost->saveSettingsForPhone(currentPhoneId, &settings(), pluginId.toString());
     navigatorHost->destroyFrame();
 }
 

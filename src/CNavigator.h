@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <QWidget>
+#include <memory>
 
 #include "IControlHosting.h"
 #include "IDragDropRegistering.h"
@@ -115,11 +116,12 @@ public slots:
 
 private:
     bool calledOffGuiThread(const char *call, const char *outcome = "refused") const;
+    QSettings &settings();
     void onNavigatorHostDestroyedWithFrame();
     void saveAndDestroyFrame();
 
     QUuid pluginId;
-    QSettings settings;
+    std::unique_ptr<QSettings> settingsStore;
     QString currentPhoneId;
     // The host owns the window the pane stands in and may destroy it, with the pane's
     // widgets, before it takes the pane down; the guards then read as null.

@@ -90,10 +90,13 @@ void CNavigatorFrame::addButton(QWidget *button, int mode)
 }
 
 // Qt lays a visible parent out at once when a child of it is shown: with that pass held off,
-// views added to a shown pane cost one pass in all, not one each.
+// views added to a shown pane cost one pass in all, not one each. Only a child put into a
+// visible parent stays hidden; one put into a parent not shown yet shows with it, and showing
+// it now would polish it before its first layout pass.
 void CNavigatorFrame::showButton(QWidget *button)
 {
-    withLayoutOff(frameLayout, [button] { button->show(); });
+    if (button->isHidden())
+        withLayoutOff(frameLayout, [button] { button->show(); });
 }
 
 void CNavigatorFrame::removeButton(QWidget *button)
@@ -147,6 +150,14 @@ int CNavigatorFrame::buttonCount(int group) const
     // The dragged button keeps its hidden item, so the placeholder is no row of its own.
     const bool placeholderCounted = group == 0 && isPlaceholderPlaced();
     return frameLayout->buttonCount(group) - (placeholderCounted ? 1 : 0);
+}
+
+int CNavigatorFrame::rowsHeight() const
+{
+    if (!frameLayout)
+        return sizeHint().height();
+    const QMargins margins = contentsMargins();
+    return frameLayout->rowsHeight() + margins.top() + margins.bottom();
 }
 
 QList<CContentBtn *> CNavigatorFrame::buttons() const
@@ -331,7 +342,7 @@ void CNavigatorFrame::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->source() == this) {
         if (isPlaceholderPlaced())
-            movePlaceholderTo(positionOf(event));
+            enterRowAt(positionOf(event));
         event->accept();
     }
     QFrame::dragEnterEvent(event);
@@ -342,8 +353,14 @@ void CNavigatorFrame::dragMoveEvent(QDragMoveEvent *event)
     // The fence's second line answers at once where the pointer got out, between the beats of
     // its timer.
     CursorConfinement::holdPointer();
-    if (event->source() == this)
+    if (event->source() == this) {
+        // A button that takes no drags from outside gets no enter event of its own: the frame's
+        // drag moving into it is one.
+        const QPoint position = positionOf(event);
+        if (childAt(position) != rowEntered && isPlaceholderPlaced())
+            enterRowAt(position);
         event->setDropAction(Qt::MoveAction);
+    }
     event->accept();
     QFrame::dragMoveEvent(event);
 }
@@ -429,6 +446,14 @@ void CNavigatorFrame::hideBehindPlaceholder(CContentBtn *button)
     placeholderFrame->show();
     // Qt's first enter event comes as the drag starts and must find the placeholder in place.
     frameLayout->activate();
+}
+
+// Moving within the row entered moves nothing, only entering another one does: the row that
+// the placeholder leaves may come under the cursor.
+void CNavigatorFrame::enterRowAt(const QPoint &position)
+{
+    rowEntered = childAt(position);
+    movePlaceholderTo(position);
 }
 
 // The placeholder takes the row of the visible item under position; the rows in between

@@ -41,6 +41,8 @@ public:
     void discard();
     // The number of items in the layout for group 0, hidden ones included; 0 for other groups.
     int buttonCount(int group) const;
+    // The height of the frame's size hint, which measures no label.
+    int rowsHeight() const;
     // Every view button, top first.
     QList<CContentBtn *> buttons() const;
     // The ids of the view buttons, top first.
@@ -84,6 +86,7 @@ private:
     void runDrag(CContentBtn *button);
     bool isPlaceholderPlaced() const;
     void hideBehindPlaceholder(CContentBtn *button);
+    void enterRowAt(const QPoint &position);
     void movePlaceholderTo(const QPoint &position);
     void takePlaceholder(bool dropped);
     void moveButtonIntoRow(QLayoutItem *buttonItem, QLayoutItem *row);
@@ -99,6 +102,8 @@ private:
     QFrame *placeholderFrame = nullptr;
     CNavigatorHost *host = nullptr;
     QPointer<CContentBtn> draggedButton;
+    // The child under the cursor when the frame's drag last entered a row.
+    QPointer<QWidget> rowEntered;
     DragHold dragHolds;
 };
 

@@ -50,7 +50,9 @@ void CNavigatorHost::createFrame()
     setFrameShape(QFrame::StyledPanel);
     setAcceptDrops(true);
     navigatorFrame = new CNavigatorFrame(this);
-    navigatorFrame->show();
+    // A child of a host that is not shown yet shows with it; showing it now would polish it.
+    if (navigatorFrame->isHidden())
+        navigatorFrame->show();
 }
 
 void CNavigatorHost::destroyFrame()
@@ -72,15 +74,19 @@ int CNavigatorHost::addView(QUuid viewId, QString labelText, QString toolTipText
                             bool dragLocked, QMap<qint32, QMovie *> animatedIcons)
 {
     auto *button = new CContentBtn;
-    connect(button, &QAbstractButton::clicked, button, &CContentBtn::onClicked);
-    connect(button, &CContentBtn::viewChosen, this, &CNavigatorHost::onViewChosen);
+    // One connection a button, from its click: the button's slot tells which view was chosen,
+    // and the host passes that on.
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        const QUuid id = button->viewId();
+        button->onClicked();
+        onViewChosen(id);
+    });
 
     button->setViewId(viewId);
     button->setIcon(viewIcon);
     button->setDragLocked(dragLocked);
     button->setChangeCurrentOnDrag(changeCurrentOnDrag);
     button->setAnimatedIcons(animatedIcons);
-    button->setAcceptDrops(true);
     button->setToolTipText(toolTipText);
     button->setIconSize(QSize(16, 16));
     button->setText(labelText);
@@ -261,7 +267,7 @@ void CNavigatorHost::setChangeCurrentOnDrag(bool on)
 QSize CNavigatorHost::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    const int frameHeight = navigatorFrame ? navigatorFrame->sizeHint().height() : 0;
+    const int frameHeight = navigatorFrame ? navigatorFrame->rowsHeight() : 0;
     return QSize(width(), frameHeight + margins.top() + margins.bottom());
 }
 

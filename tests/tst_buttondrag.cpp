@@ -187,6 +187,7 @@ private slots:
     void clickAfterPressAndMove();
     void onePressStartsOneDrag_data();
     void onePressStartsOneDrag();
+    void reorderDragPassesOverButtons_data();
     void reorderDragPassesOverButtons();
     void outsideDragIsOfferedToTheHandler_data();
     void outsideDragIsOfferedToTheHandler();
@@ -400,10 +401,22 @@ void tst_ButtonDrag::onePressStartsOneDrag()
     QCOMPARE(chosen.count(), 0);
 }
 
+void tst_ButtonDrag::reorderDragPassesOverButtons_data()
+{
+    // A button takes drags only for a drop handler; the frame's drag moves over it either way.
+    QTest::addColumn<bool>("handlerOnC");
+    QTest::newRow("button-without-handler") << false;
+    QTest::newRow("button-with-handler") << true;
+}
+
 void tst_ButtonDrag::reorderDragPassesOverButtons()
 {
+    QFETCH(bool, handlerOnC);
     ViewColumn column;
     QVERIFY(column.show());
+    RecordingHandler handler;
+    if (handlerOnC)
+        QVERIFY(column.host()->registerDragDropHandler(&handler, viewId(QStringLiteral("C"))));
     CContentBtn *passed = column.button(QStringLiteral("C"));
     const QPoint start = column.rows().center(QStringLiteral("B"));
     const QPoint over = column.rows().center(QStringLiteral("C"));
@@ -426,9 +439,10 @@ void tst_ButtonDrag::reorderDragPassesOverButtons()
 
     QVERIFY(!hovered);
     QCOMPARE(rowsOver, (QStringList{"A", "C", "placeholder", "D"}));
-    QVERIFY(traces.lines().contains(QStringLiteral("CContentBtn::dragEnterEventC")));
+    QCOMPARE(traces.lines().contains(QStringLiteral("CContentBtn::dragEnterEventC")), handlerOnC);
     QVERIFY(!traces.lines().contains(fromOutside));
     QVERIFY(!traces.lines().contains(askedHandler));
+    QVERIFY(handler.asked.isEmpty());
 }
 
 void tst_ButtonDrag::outsideDragIsOfferedToTheHandler_data()
@@ -436,21 +450,26 @@ void tst_ButtonDrag::outsideDragIsOfferedToTheHandler_data()
     QTest::addColumn<Handler>("handler");
     QTest::addColumn<QList<QEvent::Type>>("asked");
     QTest::addColumn<int>("result");
+    // Whether the button takes part: only with a handler registered does it accept drops.
+    QTest::addColumn<bool>("offered");
 
     const QList<QEvent::Type> enterOnly{QEvent::DragEnter};
     const QList<QEvent::Type> enterThenDrop{QEvent::DragEnter, QEvent::Drop};
-    QTest::newRow("no-handler") << Handler::None << QList<QEvent::Type>() << int(Qt::IgnoreAction);
-    QTest::newRow("handler-takes-all") << Handler::TakesAll << enterThenDrop << int(Qt::CopyAction);
-    QTest::newRow("handler-refuses-the-drag") << Handler::RefusesTheDrag << enterOnly << int(Qt::IgnoreAction);
-    QTest::newRow("handler-refuses-the-drop") << Handler::RefusesTheDrop << enterThenDrop << int(Qt::IgnoreAction);
+    QTest::newRow("no-handler") << Handler::None << QList<QEvent::Type>() << int(Qt::IgnoreAction) << false;
+    QTest::newRow("handler-takes-all") << Handler::TakesAll << enterThenDrop << int(Qt::CopyAction) << true;
+    QTest::newRow("handler-refuses-the-drag") << Handler::RefusesTheDrag << enterOnly << int(Qt::IgnoreAction)
+                                              << true;
+    QTest::newRow("handler-refuses-the-drop") << Handler::RefusesTheDrop << enterThenDrop
+                                              << int(Qt::IgnoreAction) << true;
     QTest::newRow("handler-deleted-while-registered") << Handler::DeletedWhileRegistered
-                                                      << QList<QEvent::Type>() << int(Qt::IgnoreAction);
+                                                      << QList<QEvent::Type>() << int(Qt::IgnoreAction) << true;
 }
 
 void tst_ButtonDrag::outsideDragIsOfferedToTheHandler()
 {
     QFETCH(Handler, handler);
     QFETCH(QList<QEvent::Type>, asked);
+    QFETCH(bool, offered);
 
     ViewColumn column;
     DragSource *source = addTextSource(column);
@@ -474,9 +493,9 @@ void tst_ButtonDrag::outsideDragIsOfferedToTheHandler()
     QCOMPARE(source->drags(), 1);
     QTEST(int(source->result()), "result");
     const QStringList lines = traces.lines();
-    QVERIFY(lines.contains(QStringLiteral("CContentBtn::dragEnterEventB")));
-    QVERIFY(lines.contains(fromOutside));
-    QVERIFY(lines.contains(askedHandler));
+    QCOMPARE(lines.contains(QStringLiteral("CContentBtn::dragEnterEventB")), offered);
+    QCOMPARE(lines.contains(fromOutside), offered);
+    QCOMPARE(lines.contains(askedHandler), offered);
     QCOMPARE(lines.contains(buttonDrop), asked.contains(QEvent::Drop));
     QCOMPARE(column.rows().order(), (QStringList{"A", "B", "C", "D"}));
     if (!alive) {

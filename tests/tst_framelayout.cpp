@@ -70,6 +70,8 @@ private slots:
     void rowsStackUpwardFromTheBottomMargin();
     void buttonKeepsItsMaximumWidthInAWideRow();
     void hiddenItemsKeepTheirPlaceButTakeNoRow();
+    void passOverTheSameRectangleFollowsEveryChange_data();
+    void passOverTheSameRectangleFollowsEveryChange();
     void styleRolesNamePositionsOfShownItems_data();
     void styleRolesNamePositionsOfShownItems();
     void styleRolesAreRewrittenOnEveryPass();
@@ -326,6 +328,57 @@ void tst_FrameLayout::hiddenItemsKeepTheirPlaceButTakeNoRow()
     QCOMPARE(layout->itemAt(1)->widget(), hidden);
     QCOMPARE(hidden->mode(), 1);
     QCOMPARE(layout->sizeHint().height(), 2 * 22 + 10);
+}
+
+// A pass over the rectangle of the last one places the rows again whenever they changed since:
+// shown, hidden, moved, taken out, or given other margins.
+void tst_FrameLayout::passOverTheSameRectangleFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    // The rows' tops, top row first, of A, B and C; -1 for a widget without a shown row.
+    QTest::addColumn<QList<int>>("tops");
+
+    QTest::newRow("nothing") << "nothing" << QList<int>{24, 46, 68};
+    QTest::newRow("middle-hidden") << "hide-B" << QList<int>{46, -1, 68};
+    QTest::newRow("hidden-shown-again") << "show-B" << QList<int>{24, 46, 68};
+    QTest::newRow("top-to-bottom") << "move-A-to-bottom" << QList<int>{68, 24, 46};
+    QTest::newRow("middle-taken-out") << "remove-B" << QList<int>{46, -1, 68};
+    QTest::newRow("bottom-margin-grown") << "margins" << QList<int>{14, 36, 58};
+}
+
+void tst_FrameLayout::passOverTheSameRectangleFollowsEveryChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QList<int>, tops);
+    QWidget parent;
+    CFrameLayout *layout = frameLayoutOn(&parent);
+    QList<QWidget *> widgets;
+    for (int i = 0; i < 3; ++i) {
+        widgets.append(new QWidget(&parent));
+        layout->addButtonWidget(widgets.last(), 0);
+    }
+    QWidget *b = widgets.at(1);
+    if (change == QLatin1String("show-B"))
+        b->hide();
+    const QRect rect(0, 0, 140, 100);
+    layout->setGeometry(rect);
+
+    if (change == QLatin1String("hide-B"))
+        b->hide();
+    else if (change == QLatin1String("show-B"))
+        b->show();
+    else if (change == QLatin1String("move-A-to-bottom"))
+        layout->moveItem(layout->itemAt(0), layout->itemAt(2));
+    else if (change == QLatin1String("remove-B"))
+        layout->removeButtonWidget(b);
+    else if (change == QLatin1String("margins"))
+        layout->setContentsMargins(10, 0, 10, 20);
+    layout->setGeometry(rect);
+
+    for (int i = 0; i < widgets.size(); ++i) {
+        if (tops.at(i) != -1)
+            QCOMPARE(widgets.at(i)->geometry(), QRect(10, tops.at(i), 120, 22));
+    }
 }
 
 void tst_FrameLayout::styleRolesNamePositionsOfShownItems_data()

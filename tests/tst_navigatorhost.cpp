@@ -53,6 +53,8 @@ private slots:
     void removeViewDeletesTheFirstMatchOnly();
     void updateViewChangesToolTipNotText();
     void dropHandlerRegistration();
+    void buttonAcceptsDropsWhileAnythingTakesThem_data();
+    void buttonAcceptsDropsWhileAnythingTakesThem();
     void buttonsSelectedChecksOneButton();
     void clickLeavesAsViewChosen();
     void duplicateIdsActOnTheFirstButton();
@@ -188,7 +190,8 @@ void tst_NavigatorHost::addViewSetsUpTheButton()
     QCOMPARE(added->labelText(), QStringLiteral("Messages"));
     QVERIFY(added->isDragLocked());
     QCOMPARE(added->animatedIcons(), icons);
-    QVERIFY(added->acceptDrops());
+    // Nothing takes a drag from outside yet.
+    QVERIFY(!added->acceptDrops());
     QCOMPARE(added->iconSize(), QSize(16, 16));
     QVERIFY(!added->icon().isNull());
     QCOMPARE(added->mode(), 0);
@@ -285,6 +288,48 @@ void tst_NavigatorHost::dropHandlerRegistration()
     QCOMPARE(button(viewA)->dropHandler(), &second);
     QVERIFY(host->unregisterDragDropHandler(viewA));
     QCOMPARE(button(viewA)->dropHandler(), static_cast<QObject *>(nullptr));
+}
+
+// A button accepts drops while a drop handler is registered for it or drags from outside choose
+// views, whichever came first and whether it came before the button or after.
+void tst_NavigatorHost::buttonAcceptsDropsWhileAnythingTakesThem_data()
+{
+    QTest::addColumn<bool>("changeOnDragBefore");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<bool>>("accepting");
+
+    QTest::newRow("handler-then-none") << false << QStringList{"register", "unregister"} << QList<bool>{true, false};
+    QTest::newRow("change-on-drag-later") << false << QStringList{"drag-on", "drag-off"} << QList<bool>{true, false};
+    QTest::newRow("change-on-drag-before") << true << QStringList{"drag-off"} << QList<bool>{false};
+    QTest::newRow("both-then-one-left") << false << QStringList{"register", "drag-on", "unregister", "drag-off"}
+                                        << QList<bool>{true, true, true, false};
+    QTest::newRow("handler-outlives-change-on-drag") << true << QStringList{"register", "drag-off", "unregister"}
+                                                     << QList<bool>{true, true, false};
+}
+
+void tst_NavigatorHost::buttonAcceptsDropsWhileAnythingTakesThem()
+{
+    QFETCH(bool, changeOnDragBefore);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<bool>, accepting);
+
+    host->setChangeCurrentOnDrag(changeOnDragBefore);
+    addViews({viewA, viewB});
+    QCOMPARE(button(viewA)->acceptDrops(), changeOnDragBefore);
+    QObject handler;
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString &step = steps.at(i);
+        if (step == QLatin1String("register"))
+            QVERIFY(host->registerDragDropHandler(&handler, viewA));
+        else if (step == QLatin1String("unregister"))
+            QVERIFY(host->unregisterDragDropHandler(viewA));
+        else
+            host->setChangeCurrentOnDrag(step == QLatin1String("drag-on"));
+        QCOMPARE(button(viewA)->acceptDrops(), accepting.at(i));
+        // The other view's button follows the pane-wide setting only.
+        QCOMPARE(button(viewB)->acceptDrops(), step.startsWith(QLatin1String("drag")) ? step == QLatin1String("drag-on")
+                                                                                        : button(viewB)->acceptDrops());
+    }
 }
 
 void tst_NavigatorHost::buttonsSelectedChecksOneButton()

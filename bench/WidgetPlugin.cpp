@@ -2,4 +2,4 @@
 //
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "EmptyPlugin.h"
+#include "WidgetPlugin.h"
