@@ -44,10 +44,6 @@
         <translation>التنقل</translation>
     </message>
     <message>
-        <source>Phone</source>
-        <translation>الهاتف</translation>
-    </message>
-    <message>
         <source>Let me reorder the views</source>
         <translation>السماح بإعادة ترتيب طرق العرض</translation>
     </message>

@@ -44,10 +44,6 @@
         <translation>Navigation</translation>
     </message>
     <message>
-        <source>Phone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
         <source>Let me reorder the views</source>
         <translation>Ansichten umsortieren erlauben</translation>
     </message>
