@@ -30,16 +30,23 @@ void CAccessibleTab::announceSelection(CContentBtn *button)
         selection.setChild(index);
         QAccessible::updateAccessibility(&selection);
     }
-    // The focus came to the tab before its view did, when an arrow key chose it: a screen
-    // reader reads the focused tab again, now selected.
-    if (button->isSelected())
-        announceFocus(button);
 }
 
-void CAccessibleTab::announceFocus(CContentBtn *button)
+// Qt's AT-SPI bridge passes no reorder event on, and a screen reader reads the object that has
+// the focus once, however often its focus is told: the moved tab leaves the tab list and comes
+// back at its new place as a new object, whose focus a screen reader reads anew, its position
+// in the list with it.
+void CAccessibleTab::announceMove(CContentBtn *button)
 {
     if (!button->hasFocus())
         return;
+    if (QAccessibleInterface *moved = QAccessible::queryAccessibleInterface(button)) {
+        QAccessibleEvent removed(moved, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&removed);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(moved));
+    }
+    QAccessibleEvent added(button, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&added);
     QAccessibleEvent focus(button, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
@@ -70,8 +77,7 @@ QString CAccessibleTab::text(QAccessible::Text type) const
 QAccessible::State CAccessibleTab::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    // The frame brings the focus to the tab from the keyboard, though the button takes none
-    // from Tab or a click itself.
+    // Every row takes the focus from the arrow keys, though only one at a time from Tab.
     state.focusable = true;
     state.selectable = true;
     state.selected = button()->isSelected();

@@ -20,9 +20,9 @@ public:
 
     // Tells assistive technology that the button's view was selected or deselected.
     static void announceSelection(CContentBtn *button);
-    // Tells assistive technology again that the button has the focus, when it has: a screen
-    // reader then reads the tab as it now is.
-    static void announceFocus(CContentBtn *button);
+    // Tells assistive technology that the focused button moved to another row: a screen reader
+    // reads the tab again, where it now stands.
+    static void announceMove(CContentBtn *button);
     // Tells assistive technology that the button's description changed with its badge.
     static void announceDescription(CContentBtn *button);
 

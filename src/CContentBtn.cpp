@@ -59,7 +59,8 @@ CContentBtn::CContentBtn()
     setCheckable(true);
     setAutoExclusive(true);
     setIconSize(QSize(16, 16));
-    // The frame brings the focus to a button, from Tab or the arrow keys; a press does not.
+    // The frame names the row that Tab stops at; the arrow keys bring the focus to the others,
+    // and a press to none.
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -85,8 +86,11 @@ void CContentBtn::setSelected(bool on)
         setChecked(false);
         setAutoExclusive(true);
     }
-    if (changed)
-        CAccessibleTab::announceSelection(this);
+    if (!changed)
+        return;
+    CAccessibleTab::announceSelection(this);
+    if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
+        frame->updateTabStop();
 }
 
 void CContentBtn::setViewId(const QUuid &id)
@@ -311,12 +315,18 @@ void CContentBtn::keyPressEvent(QKeyEvent *event)
         event->ignore();
 }
 
-// The button keeps out of the window's Tab chain, whatever the base's handling of exclusive
-// buttons gives the focused one: the frame is the button area's one stop.
 void CContentBtn::focusInEvent(QFocusEvent *event)
 {
     QPushButton::focusInEvent(event);
-    setFocusPolicy(Qt::NoFocus);
+    if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
+        frame->updateTabStop();
+}
+
+void CContentBtn::focusOutEvent(QFocusEvent *event)
+{
+    QPushButton::focusOutEvent(event);
+    if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
+        frame->updateTabStop();
 }
 
 void CContentBtn::paintEvent(QPaintEvent *event)

@@ -52,13 +52,12 @@ public:
     // Acts on the rows from the focused button; false, with nothing changed, where the action
     // has no row to go to. The host hears of the outcome last, and may take the pane down then.
     bool actOnRows(CContentBtn *from, RowAction action);
-    // The button that Tab brings the focus to: the selected view's, or the top row's when no
-    // shown button is selected.
-    CContentBtn *tabStop() const;
+    // The button area is one stop in the window's Tab chain, as a tab bar is, and Qt's own chain
+    // walks it: one row at a time takes the focus from Tab, no row takes it from a click. Called
+    // whenever the row that tabStop() names may have changed.
+    void updateTabStop();
 
 protected:
-    bool focusNextPrevChild(bool next) override;
-    void focusInEvent(QFocusEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -66,6 +65,12 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The row that takes the focus from Tab: the focused row while the focus is on one, as in
+    // any exclusive group of Qt's buttons; otherwise the selected view's, or the top row when no
+    // row shown is selected.
+    CContentBtn *tabStop() const;
+    // The row that takes the place of this one as it goes: the one below, or above at the bottom.
+    CContentBtn *successorOf(CContentBtn *button) const;
     bool moveButtonOneRow(CContentBtn *button, bool up);
     bool focusRow(CContentBtn *from, RowAction action);
     // The view buttons shown, top first.
@@ -90,6 +95,8 @@ private:
     QFrame *placeholderFrame = nullptr;
     CNavigatorHost *host = nullptr;
     QPointer<CContentBtn> draggedButton;
+    // The row that updateTabStop() made the Tab stop; every other row takes no focus from Tab.
+    QPointer<CContentBtn> tabStopButton;
     DragHold dragHolds;
 };
 

@@ -6,6 +6,7 @@
 // area a tab list, its buttons tabs in the order shown, their names, descriptions, states and
 // actions, and the events that tell a screen reader what changed.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -112,6 +113,8 @@ private slots:
     void tabListIsNamedAsTheHostNamedThePane();
     void keyboardMoveIsHeardOnTheMovedTab_data();
     void keyboardMoveIsHeardOnTheMovedTab();
+    void tabIntoThePaneIsHeardOnTheTab_data();
+    void tabIntoThePaneIsHeardOnTheTab();
 
 private:
     SettingsSandbox sandbox;
@@ -393,7 +396,9 @@ void tst_Accessibility::selectionIsAnnounced_data()
     QTest::newRow("selected-tab-not-focused") << false;
 }
 
-// A screen reader hears the state of both tabs, and reads the focused tab again once selected.
+// A screen reader hears the state of both tabs, and no focus: an arrow key brings the focus to
+// a tab before its view is chosen, and a screen reader that heard of the focus twice would skip
+// the first and read the tab left behind, as its checked state goes.
 void tst_Accessibility::selectionIsAnnounced()
 {
     QFETCH(bool, focused);
@@ -423,10 +428,8 @@ void tst_Accessibility::selectionIsAnnounced()
     std::sort(selectionChildren.begin(), selectionChildren.end());
     QCOMPARE(selectionChildren, (QList<int>{0, 2}));
 
-    const QList<AccessibilityEvents::Event> focusEvents = events->ofType(QAccessible::Focus);
-    QCOMPARE(focusEvents.count(), focused ? 1 : 0);
-    if (focused)
-        QCOMPARE(focusEvents.first().object, pane.button(QStringLiteral("C")));
+    QCOMPARE(events->ofType(QAccessible::Focus).count(), 0);
+    QCOMPARE(pane.button(QStringLiteral("C"))->hasFocus(), focused);
 }
 
 void tst_Accessibility::viewWithoutAButtonLeavesNoTabChecked_data()
@@ -495,8 +498,9 @@ void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab_data()
     QTest::newRow("up-from-the-top-row") << "A" << true << rows("A B C D");
 }
 
-// Qt's AT-SPI bridge passes no reorder event on: the focus, announced again on the moved tab
-// after the reorder, is what a screen reader hears.
+// Qt's AT-SPI bridge passes no reorder event on, and a screen reader reads the object in focus
+// once however often its focus is told: the moved tab goes from the list and comes back where
+// it now stands as a new object, with the focus, which a screen reader reads with its position.
 void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab()
 {
     QFETCH(QString, moved);
@@ -506,26 +510,87 @@ void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab()
     Pane pane;
     QVERIFY(pane.show());
     pane.button(moved)->setFocus(Qt::TabFocusReason);
+    const QAccessible::Id before = QAccessible::uniqueId(pane.tab(moved));
     events->clear();
 
     QTest::keyClick(pane.window->windowHandle(), up ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
 
     QCOMPARE(pane.tabNames(), order);
-    QList<QAccessible::Event> types;
-    QList<QObject *> focused;
+    const QList<QAccessible::Event> told{QAccessible::ObjectReorder, QAccessible::ObjectDestroyed,
+                                         QAccessible::ObjectCreated, QAccessible::Focus};
+    QList<AccessibilityEvents::Event> moveEvents;
     for (const AccessibilityEvents::Event &event : events->all()) {
-        if (event.type == QAccessible::ObjectReorder || event.type == QAccessible::Focus)
-            types.append(event.type);
-        if (event.type == QAccessible::Focus)
-            focused.append(event.object);
+        if (told.contains(event.type))
+            moveEvents.append(event);
     }
     if (order == rows("A B C D")) {
-        QVERIFY(types.isEmpty());
+        QVERIFY(moveEvents.isEmpty());
+        QCOMPARE(QAccessible::uniqueId(pane.tab(moved)), before);
         return;
     }
-    QCOMPARE(types, (QList<QAccessible::Event>{QAccessible::ObjectReorder, QAccessible::Focus}));
-    QCOMPARE(focused, QList<QObject *>{pane.button(moved)});
+    QList<QAccessible::Event> types;
+    for (const AccessibilityEvents::Event &event : std::as_const(moveEvents))
+        types.append(event.type);
+    QCOMPARE(types, told);
+    const QAccessible::Id after = QAccessible::uniqueId(pane.tab(moved));
+    QVERIFY(after != before);
+    QVERIFY(!QAccessible::accessibleInterface(before));
+    QCOMPARE(moveEvents.at(1).id, before);
+    for (int i = 1; i < moveEvents.size(); ++i)
+        QCOMPARE(moveEvents.at(i).object.data(), pane.button(moved));
+    QCOMPARE(moveEvents.at(2).id, after);
+    QCOMPARE(moveEvents.at(3).id, after);
     QCOMPARE(pane.tabList()->indexOfChild(pane.tab(moved)), int(order.indexOf(moved)));
+    QCOMPARE(pane.tabList()->child(int(order.indexOf(moved))), pane.tab(moved));
+}
+
+void tst_Accessibility::tabIntoThePaneIsHeardOnTheTab_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("heard");
+
+    const int tab = Qt::Key_Tab;
+    const int backtab = Qt::Key_Backtab;
+    // The window's first focus: the pane is first in its Tab chain.
+    const int firstFocus = 0;
+    const QString none;
+    QTest::newRow("tab-to-the-selected") << "C" << tab << "C";
+    QTest::newRow("backtab-to-the-selected") << "C" << backtab << "C";
+    QTest::newRow("first-focus-on-the-selected") << "C" << firstFocus << "C";
+    QTest::newRow("tab-to-the-top-row") << none << tab << "A";
+    QTest::newRow("backtab-to-the-top-row") << none << backtab << "A";
+    QTest::newRow("first-focus-on-the-top-row") << none << firstFocus << "A";
+}
+
+// A screen reader takes the last focus it hears of for the one the user is at: the tab's, not
+// the list's, however the focus comes into the pane.
+void tst_Accessibility::tabIntoThePaneIsHeardOnTheTab()
+{
+    QFETCH(QString, selected);
+    QFETCH(int, entry);
+    QFETCH(QString, heard);
+
+    Pane pane;
+    auto *field = new QLineEdit(pane.window);
+    pane.window->layout()->addWidget(field);
+    if (!selected.isEmpty())
+        pane.navigator->onViewSelected(viewId(selected), QStringList(), 0);
+    if (entry == 0)
+        events->clear();
+    QVERIFY(pane.show());
+    if (entry != 0) {
+        field->setFocus(Qt::OtherFocusReason);
+        events->clear();
+        QTest::keyClick(pane.window->windowHandle(), Qt::Key(entry),
+                        entry == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+
+    QCOMPARE(QApplication::focusWidget(), pane.button(heard));
+    QList<QObject *> focused;
+    for (const AccessibilityEvents::Event &event : events->ofType(QAccessible::Focus))
+        focused.append(event.object);
+    QCOMPARE(focused, QList<QObject *>{pane.button(heard)});
 }
 
 QTEST_MAIN(tst_Accessibility)
