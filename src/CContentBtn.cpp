@@ -90,7 +90,7 @@ void CContentBtn::setSelected(bool on)
         return;
     CAccessibleTab::announceSelection(this);
     if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
-        frame->updateTabStop();
+        frame->rowSelectionChanged(this);
 }
 
 void CContentBtn::setViewId(const QUuid &id)
@@ -317,6 +317,7 @@ void CContentBtn::keyPressEvent(QKeyEvent *event)
 
 void CContentBtn::focusInEvent(QFocusEvent *event)
 {
+    CAccessibleTab::focusTaken(this);
     QPushButton::focusInEvent(event);
     if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
         frame->updateTabStop();

@@ -202,9 +202,7 @@ bool CNavigatorFrame::actOnRows(CContentBtn *from, RowAction action)
 }
 
 // Qt gives the focused button of an exclusive group the group's one Tab stop as it takes the
-// focus; the rest of the rule is the frame's. A row that joined the window after the pane did
-// stands last in the window's chain: the stop goes where the button area stands, which Qt
-// orders only between widgets that take the focus, as the frame itself never does.
+// focus; the rest of the rule is the frame's.
 void CNavigatorFrame::updateTabStop()
 {
     CContentBtn *stop = tabStop();
@@ -216,9 +214,21 @@ void CNavigatorFrame::updateTabStop()
     if (!stop)
         return;
     stop->setFocusPolicy(Qt::TabFocus);
+    // A row that joined the window after the pane did stands last in the window's chain: the
+    // stop goes where the button area stands, which Qt orders only between widgets that take
+    // the focus, as the frame itself never does.
     setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(this, stop);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void CNavigatorFrame::rowSelectionChanged(CContentBtn *row)
+{
+    if (row->isSelected())
+        selectedButton = row;
+    else if (row == selectedButton)
+        selectedButton = nullptr;
+    updateTabStop();
 }
 
 CContentBtn *CNavigatorFrame::tabStop() const
@@ -226,17 +236,14 @@ CContentBtn *CNavigatorFrame::tabStop() const
     auto *focused = qobject_cast<CContentBtn *>(window()->focusWidget());
     if (focused && focused->parent() == this && !focused->isHidden())
         return focused;
-    CContentBtn *top = nullptr;
+    if (selectedButton && !selectedButton->isHidden())
+        return selectedButton;
     for (int i = frameLayout ? frameLayout->count() - 1 : -1; i >= 0; --i) {
         auto *button = qobject_cast<CContentBtn *>(frameLayout->itemAt(i)->widget());
-        if (!button || button->isHidden())
-            continue;
-        if (button->isSelected())
+        if (button && !button->isHidden())
             return button;
-        if (!top)
-            top = button;
     }
-    return top;
+    return nullptr;
 }
 
 CContentBtn *CNavigatorFrame::successorOf(CContentBtn *button) const

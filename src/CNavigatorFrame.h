@@ -56,6 +56,8 @@ public:
     // walks it: one row at a time takes the focus from Tab, no row takes it from a click. Called
     // whenever the row that tabStop() names may have changed.
     void updateTabStop();
+    // Called by a row whose view was selected or deselected.
+    void rowSelectionChanged(CContentBtn *row);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -97,6 +99,8 @@ private:
     QPointer<CContentBtn> draggedButton;
     // The row that updateTabStop() made the Tab stop; every other row takes no focus from Tab.
     QPointer<CContentBtn> tabStopButton;
+    // The row whose view was selected last, while it is.
+    QPointer<CContentBtn> selectedButton;
     DragHold dragHolds;
 };
 

@@ -498,9 +498,10 @@ void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab_data()
     QTest::newRow("up-from-the-top-row") << "A" << true << rows("A B C D");
 }
 
-// Qt's AT-SPI bridge passes no reorder event on, and a screen reader reads the object in focus
-// once however often its focus is told: the moved tab goes from the list and comes back where
-// it now stands as a new object, with the focus, which a screen reader reads with its position.
+// Qt's AT-SPI bridge passes no reorder event on, and a screen reader presents the object in
+// focus once however often its focus is told: the moved tab is told as the other of its two
+// objects, each move the other, and with its state, on which a screen reader that takes the two
+// for one reads it anew, with its position. Both stay whole objects of the tab list.
 void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab()
 {
     QFETCH(QString, moved);
@@ -509,39 +510,52 @@ void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab()
 
     Pane pane;
     QVERIFY(pane.show());
-    pane.button(moved)->setFocus(Qt::TabFocusReason);
-    const QAccessible::Id before = QAccessible::uniqueId(pane.tab(moved));
-    events->clear();
+    CContentBtn *button = pane.button(moved);
+    button->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *const tab = pane.tab(moved);
+    QList<QAccessibleInterface *> told{tab};
+    for (const bool back : {false, true}) {
+        events->clear();
+        const bool upNow = up != back;
+        QTest::keyClick(pane.window->windowHandle(), upNow ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
 
-    QTest::keyClick(pane.window->windowHandle(), up ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
-
-    QCOMPARE(pane.tabNames(), order);
-    const QList<QAccessible::Event> told{QAccessible::ObjectReorder, QAccessible::ObjectDestroyed,
-                                         QAccessible::ObjectCreated, QAccessible::Focus};
-    QList<AccessibilityEvents::Event> moveEvents;
-    for (const AccessibilityEvents::Event &event : events->all()) {
-        if (told.contains(event.type))
-            moveEvents.append(event);
+        const QStringList now = back ? rows("A B C D") : order;
+        QCOMPARE(pane.tabNames(), now);
+        QList<QAccessible::Event> types;
+        QList<QAccessible::Id> named;
+        for (const AccessibilityEvents::Event &event : events->all()) {
+            if (event.type == QAccessible::Focus || event.type == QAccessible::StateChanged) {
+                types.append(event.type);
+                named.append(event.id);
+                if (event.type == QAccessible::StateChanged)
+                    QVERIFY(event.changed.checked);
+            }
+        }
+        if (order == rows("A B C D")) {
+            QVERIFY(types.isEmpty());
+            QCOMPARE(pane.tabList()->child(0), tab);
+            return;
+        }
+        QCOMPARE(types, (QList<QAccessible::Event>{QAccessible::Focus, QAccessible::StateChanged}));
+        QCOMPARE(named.at(0), named.at(1));
+        QAccessibleInterface *heard = QAccessible::accessibleInterface(named.at(0));
+        QVERIFY(heard);
+        QVERIFY(heard != told.last());
+        told.append(heard);
+        const int row = int(now.indexOf(moved));
+        QCOMPARE(pane.tabList()->child(row), heard);
+        QCOMPARE(pane.tabList()->indexOfChild(heard), row);
+        QCOMPARE(heard->parent(), pane.tabList());
+        QCOMPARE(heard->role(), QAccessible::PageTab);
+        QCOMPARE(heard->text(QAccessible::Name), moved);
+        QCOMPARE(heard->text(QAccessible::Description), tab->text(QAccessible::Description));
+        QVERIFY(heard->state().focused);
+        QCOMPARE(heard->rect(), tab->rect());
+        QCOMPARE(heard->actionInterface()->actionNames(), tab->actionInterface()->actionNames());
     }
-    if (order == rows("A B C D")) {
-        QVERIFY(moveEvents.isEmpty());
-        QCOMPARE(QAccessible::uniqueId(pane.tab(moved)), before);
-        return;
-    }
-    QList<QAccessible::Event> types;
-    for (const AccessibilityEvents::Event &event : std::as_const(moveEvents))
-        types.append(event.type);
-    QCOMPARE(types, told);
-    const QAccessible::Id after = QAccessible::uniqueId(pane.tab(moved));
-    QVERIFY(after != before);
-    QVERIFY(!QAccessible::accessibleInterface(before));
-    QCOMPARE(moveEvents.at(1).id, before);
-    for (int i = 1; i < moveEvents.size(); ++i)
-        QCOMPARE(moveEvents.at(i).object.data(), pane.button(moved));
-    QCOMPARE(moveEvents.at(2).id, after);
-    QCOMPARE(moveEvents.at(3).id, after);
-    QCOMPARE(pane.tabList()->indexOfChild(pane.tab(moved)), int(order.indexOf(moved)));
-    QCOMPARE(pane.tabList()->child(int(order.indexOf(moved))), pane.tab(moved));
+    // The first object is told again after the second: both stay valid.
+    QCOMPARE(told.at(2), tab);
+    QVERIFY(told.at(1)->isValid());
 }
 
 void tst_Accessibility::tabIntoThePaneIsHeardOnTheTab_data()
