@@ -318,7 +318,11 @@ void CContentBtn::keyPressEvent(QKeyEvent *event)
 void CContentBtn::focusInEvent(QFocusEvent *event)
 {
     CAccessibleTab::focusTaken(this);
+    // Qt walks every button of an exclusive group to make the focused one the group's Tab stop;
+    // the frame names the stop itself, for the cost of a row or two, however many there are.
+    setAutoExclusive(false);
     QPushButton::focusInEvent(event);
+    setAutoExclusive(true);
     if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
         frame->updateTabStop();
 }

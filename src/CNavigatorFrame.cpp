@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QWidgetItem>
-#include <algorithm>
 
 #include "CAccessibleTab.h"
 #include "CAccessibleTabList.h"
@@ -201,8 +200,6 @@ bool CNavigatorFrame::actOnRows(CContentBtn *from, RowAction action)
     }
 }
 
-// Qt gives the focused button of an exclusive group the group's one Tab stop as it takes the
-// focus; the rest of the rule is the frame's.
 void CNavigatorFrame::updateTabStop()
 {
     CContentBtn *stop = tabStop();
@@ -248,15 +245,18 @@ CContentBtn *CNavigatorFrame::tabStop() const
 
 CContentBtn *CNavigatorFrame::successorOf(CContentBtn *button) const
 {
-    QList<CContentBtn *> rows = buttons();
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [button](const CContentBtn *row) {
-                   return row != button && row->isHidden();
-               }),
-               rows.end());
-    const int index = int(rows.indexOf(button));
-    if (index == -1 || rows.size() == 1)
+    const int index = frameLayout ? frameLayout->indexOf(button) : -1;
+    if (index == -1)
         return nullptr;
-    return rows.at(index + 1 < rows.size() ? index + 1 : index - 1);
+    // Index 0 is the bottom row.
+    for (const int step : {-1, 1}) {
+        for (int i = index + step; QLayoutItem *item = frameLayout->itemAt(i); i += step) {
+            auto *row = qobject_cast<CContentBtn *>(item->widget());
+            if (row && !row->isHidden())
+                return row;
+        }
+    }
+    return nullptr;
 }
 
 QList<CContentBtn *> CNavigatorFrame::shownButtons() const
