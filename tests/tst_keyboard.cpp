@@ -206,6 +206,8 @@ private slots:
     void firstFocusRunsForward();
     void focusStaysInThePaneWhenItsViewGoes_data();
     void focusStaysInThePaneWhenItsViewGoes();
+    void focusStaysWhenTheHostRemovesTheViewChosen_data();
+    void focusStaysWhenTheHostRemovesTheViewChosen();
 
 private:
     QTemporaryDir settingsFolder;
@@ -675,6 +677,40 @@ void tst_Keyboard::focusStaysInThePaneWhenItsViewGoes()
     QCOMPARE(pane.focused(), below);
     pane.press(Qt::Key_Tab);
     QCOMPARE(pane.focused(), QStringLiteral("after"));
+}
+
+void tst_Keyboard::focusStaysWhenTheHostRemovesTheViewChosen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("down") << int(Qt::Key_Down) << "C" << "D";
+    QTest::newRow("up") << int(Qt::Key_Up) << "A" << "B";
+    QTest::newRow("end") << int(Qt::Key_End) << "D" << "C";
+}
+
+// The host may remove a view from its slot for the view chosen, here the one an arrow key from
+// the selected row came to.
+void tst_Keyboard::focusStaysWhenTheHostRemovesTheViewChosen()
+{
+    QFETCH(int, key);
+    QFETCH(QString, chosen);
+
+    WindowWithPane pane;
+    QVERIFY(pane.show());
+    pane.navigator.onViewSelected(viewId(QStringLiteral("B")), QStringList(), 0);
+    pane.focus(QStringLiteral("B"));
+    int removals = 0;
+    connect(&pane.navigator, &CNavigator::viewSelected, &pane.navigator, [&](const QUuid &id) {
+        removals += pane.navigator.removeView(id) ? 1 : 0;
+    });
+
+    pane.press(Qt::Key(key));
+
+    QCOMPARE(removals, 1);
+    QVERIFY(!FrameRows(pane.frame()).order().contains(chosen));
+    QTEST(pane.focused(), "to");
 }
 
 QTEST_MAIN(tst_Keyboard)
