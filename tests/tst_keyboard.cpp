@@ -163,6 +163,23 @@ public:
     QMap<QString, QWidget *> widgets;
 };
 
+// The controls that the platform's Tab reaches, this one for as long as it exists.
+class TabFocusBehavior
+{
+public:
+    explicit TabFocusBehavior(Qt::TabFocusBehavior behaviour)
+        : platform(QGuiApplication::styleHints()->tabFocusBehavior())
+    {
+        QGuiApplication::styleHints()->setTabFocusBehavior(behaviour);
+    }
+    TabFocusBehavior(const TabFocusBehavior &) = delete;
+    TabFocusBehavior &operator=(const TabFocusBehavior &) = delete;
+    ~TabFocusBehavior() { QGuiApplication::styleHints()->setTabFocusBehavior(platform); }
+
+private:
+    const Qt::TabFocusBehavior platform;
+};
+
 // A reorder drag of the button with label dragged that ends over the row that target shows.
 void drag(ColumnWithField &column, const QString &dragged, const QString &target, bool drop = true)
 {
@@ -565,9 +582,7 @@ void tst_Keyboard::tabGoesAlongQtsChain()
     QFETCH(QString, from);
     QFETCH(QList<int>, keys);
 
-    QStyleHints *hints = QGuiApplication::styleHints();
-    const Qt::TabFocusBehavior platform = hints->tabFocusBehavior();
-    hints->setTabFocusBehavior(allControls ? Qt::TabFocusAllControls : Qt::TabFocusTextControls);
+    const TabFocusBehavior behaviour(allControls ? Qt::TabFocusAllControls : Qt::TabFocusTextControls);
     WindowWithPane pane(column);
     QVERIFY(pane.show());
     pane.navigator.onViewSelected(viewId(QStringLiteral("C")), QStringList(), 0);
@@ -577,7 +592,6 @@ void tst_Keyboard::tabGoesAlongQtsChain()
     for (int key : std::as_const(keys))
         pane.press(Qt::Key(key));
 
-    hints->setTabFocusBehavior(platform);
     QTEST(pane.focused(), "to");
 }
 
