@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include "CAccessibleTabTwin.h"
 #include "CContentBtn.h"
 
 CAccessibleTab::CAccessibleTab(CContentBtn *button)
@@ -17,7 +18,7 @@ void CAccessibleTab::announceSelection(CContentBtn *button)
 {
     QAccessible::State changed;
     changed.selected = true;
-    QAccessibleStateChangeEvent stateChange(button, changed);
+    QAccessibleStateChangeEvent stateChange(identity(button), changed);
     QAccessible::updateAccessibility(&stateChange);
 
     // Qt's AT-SPI bridge passes a tab's selected state on only from a selection event of its
@@ -30,23 +31,50 @@ void CAccessibleTab::announceSelection(CContentBtn *button)
         selection.setChild(index);
         QAccessible::updateAccessibility(&selection);
     }
-    // The focus came to the tab before its view did, when an arrow key chose it: a screen
-    // reader reads the focused tab again, now selected.
-    if (button->isSelected())
-        announceFocus(button);
 }
 
-void CAccessibleTab::announceFocus(CContentBtn *button)
+// Qt's AT-SPI bridge passes no reorder event on, and a screen reader presents the object that
+// has the focus once, however often its focus is told: the moved tab is told as the other of
+// its two objects, which a screen reader reads anew, its position in the list with it.
+void CAccessibleTab::announceMove(CContentBtn *button)
 {
     if (!button->hasFocus())
         return;
-    QAccessibleEvent focus(button, QAccessible::Focus);
+    CAccessibleTabTwin *twin = CAccessibleTabTwin::of(button, true);
+    twin->setTold(!twin->isTold());
+    QAccessibleEvent focus(identity(button), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent state(identity(button), checked);
+    QAccessible::updateAccessibility(&state);
+}
+
+void CAccessibleTab::focusTaken(CContentBtn *button)
+{
+    if (CAccessibleTabTwin *twin = CAccessibleTabTwin::of(button, false))
+        twin->setTold(false);
+}
+
+QObject *CAccessibleTab::identity(CContentBtn *button)
+{
+    CAccessibleTabTwin *twin = CAccessibleTabTwin::of(button, false);
+    return twin && twin->isTold() ? twin->object() : button;
+}
+
+CContentBtn *CAccessibleTab::buttonOf(const QAccessibleInterface *tab)
+{
+    QObject *object = tab ? tab->object() : nullptr;
+    if (auto *button = qobject_cast<CContentBtn *>(object))
+        return button;
+    // A twin belongs to a child object of its button.
+    auto *owner = object ? qobject_cast<CContentBtn *>(object->parent()) : nullptr;
+    return owner && CAccessibleTabTwin::of(owner, false) == tab ? owner : nullptr;
 }
 
 void CAccessibleTab::announceDescription(CContentBtn *button)
 {
-    QAccessibleEvent change(button, QAccessible::DescriptionChanged);
+    QAccessibleEvent change(identity(button), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&change);
 }
 
@@ -72,8 +100,7 @@ QString CAccessibleTab::text(QAccessible::Text type) const
 QAccessible::State CAccessibleTab::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    // The frame brings the focus to the tab from the keyboard, though the button takes none
-    // from Tab or a click itself.
+    // Every row takes the focus from the arrow keys, though only one at a time from Tab.
     state.focusable = true;
     state.selectable = true;
     state.selected = button()->isSelected();

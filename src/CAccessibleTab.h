@@ -23,9 +23,16 @@ public:
 
     // Tells assistive technology that the button's view was selected or deselected.
     static void announceSelection(CContentBtn *button);
-    // Tells assistive technology again that the button has the focus, when it has: a screen
-    // reader then reads the tab as it now is.
-    static void announceFocus(CContentBtn *button);
+    // Tells assistive technology that the focused button moved to another row: a screen reader
+    // reads the tab again, where it now stands.
+    static void announceMove(CContentBtn *button);
+    // Qt tells assistive technology of the focus on the tab itself as the button takes it.
+    static void focusTaken(CContentBtn *button);
+    // The object whose interface assistive technology knows the button's tab by: the button, or
+    // its twin's object when that was told of last.
+    static QObject *identity(CContentBtn *button);
+    // The button of a tab or of its twin; null for any other object.
+    static CContentBtn *buttonOf(const QAccessibleInterface *tab);
     // Tells assistive technology that the button's description changed with its badge.
     static void announceDescription(CContentBtn *button);
 

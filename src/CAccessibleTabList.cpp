@@ -4,6 +4,7 @@
 
 #include "CAccessibleTabList.h"
 
+#include "CAccessibleTab.h"
 #include "CContentBtn.h"
 #include "CNavigatorFrame.h"
 
@@ -40,12 +41,13 @@ int CAccessibleTabList::childCount() const
 QAccessibleInterface *CAccessibleTabList::child(int index) const
 {
     const QList<CContentBtn *> buttons = frame()->buttons();
-    return index >= 0 && index < buttons.size() ? QAccessible::queryAccessibleInterface(buttons.at(index)) : nullptr;
+    return index >= 0 && index < buttons.size() ? QAccessible::queryAccessibleInterface(CAccessibleTab::identity(buttons.at(index)))
+                                                  : nullptr;
 }
 
 int CAccessibleTabList::indexOfChild(const QAccessibleInterface *child) const
 {
-    auto *button = child ? qobject_cast<CContentBtn *>(child->object()) : nullptr;
+    CContentBtn *button = CAccessibleTab::buttonOf(child);
     return button ? int(frame()->buttons().indexOf(button)) : -1;
 }
 

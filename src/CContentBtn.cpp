@@ -69,7 +69,8 @@ CContentBtn::CContentBtn()
     // The row gives the height, whatever the style's size for a push button, which Qt's layouts
     // would keep to otherwise.
     setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
-    // The frame brings the focus to a button, from Tab or the arrow keys; a press does not.
+    // The frame names the row that Tab stops at; the arrow keys bring the focus to the others,
+    // and a press to none.
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -95,8 +96,11 @@ void CContentBtn::setSelected(bool on)
         setChecked(false);
         setAutoExclusive(true);
     }
-    if (changed)
-        CAccessibleTab::announceSelection(this);
+    if (!changed)
+        return;
+    CAccessibleTab::announceSelection(this);
+    if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
+        frame->rowSelectionChanged(this);
 }
 
 void CContentBtn::setViewId(const QUuid &id)
@@ -348,12 +352,23 @@ void CContentBtn::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-// The button keeps out of the window's Tab chain, whatever the base's handling of exclusive
-// buttons gives the focused one: the frame is the button area's one stop.
 void CContentBtn::focusInEvent(QFocusEvent *event)
 {
+    CAccessibleTab::focusTaken(this);
+    // Qt walks every button of an exclusive group to make the focused one the group's Tab stop;
+    // the frame names the stop itself, for the cost of a row or two, however many there are.
+    setAutoExclusive(false);
     QPushButton::focusInEvent(event);
-    setFocusPolicy(Qt::NoFocus);
+    setAutoExclusive(true);
+    if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
+        frame->updateTabStop();
+}
+
+void CContentBtn::focusOutEvent(QFocusEvent *event)
+{
+    QPushButton::focusOutEvent(event);
+    if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
+        frame->updateTabStop();
 }
 
 void CContentBtn::paintEvent(QPaintEvent *event)

@@ -5,7 +5,6 @@
 #include "CNavigatorFrame.h"
 
 #include <QDragEnterEvent>
-#include <QFocusEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QWidgetItem>
@@ -55,9 +54,6 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     setFrameStyle(QFrame::StyledPanel);
     StyleProperty::set(this, NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
     setContentsMargins(0, 0, 0, 0);
-    // The button area is one stop in the window's Tab chain, as a tab bar is: the frame takes
-    // Tab and hands the focus on to a button, and no button takes it from Tab or a click.
-    setFocusPolicy(Qt::TabFocus);
     host = qobject_cast<CNavigatorHost *>(parent);
 
     frameLayout = new CFrameLayout(this, 0, -1);
@@ -97,6 +93,7 @@ void CNavigatorFrame::showButton(QWidget *button)
 {
     if (button->isHidden())
         withLayoutOff(frameLayout, [button] { button->show(); });
+    updateTabStop();
 }
 
 void CNavigatorFrame::removeButton(QWidget *button)
@@ -111,16 +108,27 @@ void CNavigatorFrame::placeButtonsAtBottom(const QList<QWidget *> &buttons)
         return;
     frameLayout->placeAtBottom(buttons);
     CAccessibleTabList::announceReorder(this);
+    updateTabStop();
 }
 
+// Qt would leave the window without a focus widget, as a tab bar never does when its current
+// tab goes: the focus stays on the row that takes the button's place, without choosing its view,
+// and leaves along the Tab chain only when no row is left.
 void CNavigatorFrame::deleteButton(CContentBtn *button)
 {
     if (!button)
         return;
+    const bool focused = window()->focusWidget() == button;
+    CContentBtn *successor = focused ? successorOf(button) : nullptr;
     removeButton(button);
+    if (successor)
+        successor->setFocus(Qt::OtherFocusReason);
+    else if (focused && !focusNextPrevChild(true))
+        setFocus(Qt::OtherFocusReason);
     // Qt looks for a child deleted in every row of its parent's layout, which the button has
     // left already.
     withLayoutOff(frameLayout, [button] { button->dragHold().deleteWidget(); });
+    updateTabStop();
 }
 
 void CNavigatorFrame::discard()
@@ -210,46 +218,63 @@ bool CNavigatorFrame::canMoveRow(CContentBtn *button, bool up) const
     return canDrag(button) && neighbourRow(button, up);
 }
 
+void CNavigatorFrame::updateTabStop()
+{
+    CContentBtn *stop = tabStop();
+    if (stop == tabStopButton)
+        return;
+    if (tabStopButton)
+        tabStopButton->setFocusPolicy(Qt::NoFocus);
+    tabStopButton = stop;
+    if (!stop)
+        return;
+    stop->setFocusPolicy(Qt::TabFocus);
+    // A row that joined the window after the pane did stands last in the window's chain: the
+    // stop goes where the button area stands, which Qt orders only between widgets that take
+    // the focus, as the frame itself never does.
+    setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(this, stop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CNavigatorFrame::rowSelectionChanged(CContentBtn *row)
+{
+    if (row->isSelected())
+        selectedButton = row;
+    else if (row == selectedButton)
+        selectedButton = nullptr;
+    updateTabStop();
+}
+
 CContentBtn *CNavigatorFrame::tabStop() const
 {
-    const QList<CContentBtn *> shown = shownButtons();
-    for (CContentBtn *button : shown) {
-        if (button->isSelected())
+    auto *focused = qobject_cast<CContentBtn *>(window()->focusWidget());
+    if (focused && focused->parent() == this && !focused->isHidden())
+        return focused;
+    if (selectedButton && !selectedButton->isHidden())
+        return selectedButton;
+    for (int i = frameLayout ? frameLayout->count() - 1 : -1; i >= 0; --i) {
+        auto *button = qobject_cast<CContentBtn *>(frameLayout->itemAt(i)->widget());
+        if (button && !button->isHidden())
             return button;
     }
-    return shown.isEmpty() ? nullptr : shown.first();
+    return nullptr;
 }
 
-// Tab from a row goes on from the frame, past all the rows, as if the area were one widget.
-bool CNavigatorFrame::focusNextPrevChild(bool next)
+CContentBtn *CNavigatorFrame::successorOf(CContentBtn *button) const
 {
-    QWidget *focused = window()->focusWidget();
-    if (!focused || !isAncestorOf(focused))
-        return QFrame::focusNextPrevChild(next);
-    for (QWidget *widget = next ? nextInFocusChain() : previousInFocusChain(); widget != this;
-         widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
-        if (!isAncestorOf(widget) && widget->window() == window() && (widget->focusPolicy() & Qt::TabFocus)
-            && widget->isVisible() && widget->isEnabled()) {
-            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
+    const int index = frameLayout ? frameLayout->indexOf(button) : -1;
+    if (index == -1)
+        return nullptr;
+    // Index 0 is the bottom row.
+    for (const int step : {-1, 1}) {
+        for (int i = index + step; QLayoutItem *item = frameLayout->itemAt(i); i += step) {
+            auto *row = qobject_cast<CContentBtn *>(item->widget());
+            if (row && !row->isHidden())
+                return row;
         }
     }
-    return false;
-}
-
-// Tab and Shift+Tab bring the focus on to a button, or past a frame without one, and so does
-// a window that gives the frame its first focus; nothing else does: the frame also holds the
-// focus of a button hidden by a drag.
-void CNavigatorFrame::focusInEvent(QFocusEvent *event)
-{
-    QFrame::focusInEvent(event);
-    const bool firstFocus = event->reason() == Qt::ActiveWindowFocusReason && !activeDrag;
-    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason && !firstFocus)
-        return;
-    if (CContentBtn *button = tabStop())
-        button->setFocus(event->reason());
-    else
-        QFrame::focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+    return nullptr;
 }
 
 QList<CContentBtn *> CNavigatorFrame::shownButtons() const
@@ -265,9 +290,7 @@ bool CNavigatorFrame::moveButtonOneRow(CContentBtn *button, bool up)
     if (!row)
         return false;
     moveButtonIntoRow(frameLayout->itemAt(frameLayout->indexOf(button)), row);
-    // Qt's AT-SPI bridge passes no reorder event on: a screen reader hears of the move from the
-    // focus, still on the moved tab, announced again.
-    CAccessibleTab::announceFocus(button);
+    CAccessibleTab::announceMove(button);
     // The host may take the pane down from its slot for the new order.
     if (host)
         host->onViewOrderChanged();
@@ -493,6 +516,7 @@ void CNavigatorFrame::takePlaceholder(bool dropped)
     }
     placeholderFrame->hide();
     frameLayout->update();
+    updateTabStop();
 }
 
 // Where every reorder by the user ends, by drag or by key: the button takes the row, and the
@@ -501,4 +525,5 @@ void CNavigatorFrame::moveButtonIntoRow(QLayoutItem *buttonItem, QLayoutItem *ro
 {
     frameLayout->moveItem(row, buttonItem);
     CAccessibleTabList::announceReorder(this);
+    updateTabStop();
 }

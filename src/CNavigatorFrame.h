@@ -60,13 +60,14 @@ public:
     // Whether a move of the button by one row up or down would move it: the user may order the
     // views, the button is not drag-locked, and a row is shown beyond it.
     bool canMoveRow(CContentBtn *button, bool up) const;
-    // The button that Tab brings the focus to: the selected view's, or the top row's when no
-    // shown button is selected.
-    CContentBtn *tabStop() const;
+    // The button area is one stop in the window's Tab chain, as a tab bar is, and Qt's own chain
+    // walks it: one row at a time takes the focus from Tab, no row takes it from a click. Called
+    // whenever the row that tabStop() names may have changed.
+    void updateTabStop();
+    // Called by a row whose view was selected or deselected.
+    void rowSelectionChanged(CContentBtn *row);
 
 protected:
-    bool focusNextPrevChild(bool next) override;
-    void focusInEvent(QFocusEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -74,6 +75,12 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The row that takes the focus from Tab: the focused row while the focus is on one, as in
+    // any exclusive group of Qt's buttons; otherwise the selected view's, or the top row when no
+    // row shown is selected.
+    CContentBtn *tabStop() const;
+    // The row that takes the place of this one as it goes: the one below, or above at the bottom.
+    CContentBtn *successorOf(CContentBtn *button) const;
     bool moveButtonOneRow(CContentBtn *button, bool up);
     bool moveButtonToEnd(CContentBtn *button, bool up);
     // The item of the next row shown above or below the button's; null where there is none.
@@ -104,6 +111,10 @@ private:
     QPointer<CContentBtn> draggedButton;
     // The child under the cursor when the frame's drag last entered a row.
     QPointer<QWidget> rowEntered;
+    // The row that updateTabStop() made the Tab stop; every other row takes no focus from Tab.
+    QPointer<CContentBtn> tabStopButton;
+    // The row whose view was selected last, while it is.
+    QPointer<CContentBtn> selectedButton;
     DragHold dragHolds;
 };
 

@@ -6,6 +6,7 @@
 // area a tab list, its buttons tabs in the order shown, their names, descriptions, states and
 // actions, and the events that tell a screen reader what changed.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -115,6 +116,8 @@ private slots:
     void keyboardMoveIsHeardOnTheMovedTab();
     void menuMoveIsHeardAsTheKeysAre_data();
     void menuMoveIsHeardAsTheKeysAre();
+    void tabIntoThePaneIsHeardOnTheTab_data();
+    void tabIntoThePaneIsHeardOnTheTab();
 
 private:
     SettingsSandbox sandbox;
@@ -396,7 +399,9 @@ void tst_Accessibility::selectionIsAnnounced_data()
     QTest::newRow("selected-tab-not-focused") << false;
 }
 
-// A screen reader hears the state of both tabs, and reads the focused tab again once selected.
+// A screen reader hears the state of both tabs, and no focus: an arrow key brings the focus to
+// a tab before its view is chosen, and a screen reader that heard of the focus twice would skip
+// the first and read the tab left behind, as its checked state goes.
 void tst_Accessibility::selectionIsAnnounced()
 {
     QFETCH(bool, focused);
@@ -426,10 +431,8 @@ void tst_Accessibility::selectionIsAnnounced()
     std::sort(selectionChildren.begin(), selectionChildren.end());
     QCOMPARE(selectionChildren, (QList<int>{0, 2}));
 
-    const QList<AccessibilityEvents::Event> focusEvents = events->ofType(QAccessible::Focus);
-    QCOMPARE(focusEvents.count(), focused ? 1 : 0);
-    if (focused)
-        QCOMPARE(focusEvents.first().object, pane.button(QStringLiteral("C")));
+    QCOMPARE(events->ofType(QAccessible::Focus).count(), 0);
+    QCOMPARE(pane.button(QStringLiteral("C"))->hasFocus(), focused);
 }
 
 void tst_Accessibility::viewWithoutAButtonLeavesNoTabChecked_data()
@@ -498,8 +501,10 @@ void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab_data()
     QTest::newRow("up-from-the-top-row") << "A" << true << rows("A B C D");
 }
 
-// Qt's AT-SPI bridge passes no reorder event on: the focus, announced again on the moved tab
-// after the reorder, is what a screen reader hears.
+// Qt's AT-SPI bridge passes no reorder event on, and a screen reader presents the object in
+// focus once however often its focus is told: the moved tab is told as the other of its two
+// objects, each move the other, and with its state, on which a screen reader that takes the two
+// for one reads it anew, with its position. Both stay whole objects of the tab list.
 void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab()
 {
     QFETCH(QString, moved);
@@ -508,27 +513,101 @@ void tst_Accessibility::keyboardMoveIsHeardOnTheMovedTab()
 
     Pane pane;
     QVERIFY(pane.show());
-    pane.button(moved)->setFocus(Qt::TabFocusReason);
-    events->clear();
+    CContentBtn *button = pane.button(moved);
+    button->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *const tab = pane.tab(moved);
+    QList<QAccessibleInterface *> told{tab};
+    for (const bool back : {false, true}) {
+        events->clear();
+        const bool upNow = up != back;
+        QTest::keyClick(pane.window->windowHandle(), upNow ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
 
-    QTest::keyClick(pane.window->windowHandle(), up ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
+        const QStringList now = back ? rows("A B C D") : order;
+        QCOMPARE(pane.tabNames(), now);
+        QList<QAccessible::Event> types;
+        QList<QAccessible::Id> named;
+        for (const AccessibilityEvents::Event &event : events->all()) {
+            if (event.type == QAccessible::Focus || event.type == QAccessible::StateChanged) {
+                types.append(event.type);
+                named.append(event.id);
+                if (event.type == QAccessible::StateChanged)
+                    QVERIFY(event.changed.checked);
+            }
+        }
+        if (order == rows("A B C D")) {
+            QVERIFY(types.isEmpty());
+            QCOMPARE(pane.tabList()->child(0), tab);
+            return;
+        }
+        QCOMPARE(types, (QList<QAccessible::Event>{QAccessible::Focus, QAccessible::StateChanged}));
+        QCOMPARE(named.at(0), named.at(1));
+        QAccessibleInterface *heard = QAccessible::accessibleInterface(named.at(0));
+        QVERIFY(heard);
+        QVERIFY(heard != told.last());
+        told.append(heard);
+        const int row = int(now.indexOf(moved));
+        QCOMPARE(pane.tabList()->child(row), heard);
+        QCOMPARE(pane.tabList()->indexOfChild(heard), row);
+        QCOMPARE(heard->parent(), pane.tabList());
+        QCOMPARE(heard->role(), QAccessible::PageTab);
+        QCOMPARE(heard->text(QAccessible::Name), moved);
+        QCOMPARE(heard->text(QAccessible::Description), tab->text(QAccessible::Description));
+        QVERIFY(heard->state().focused);
+        QCOMPARE(heard->rect(), tab->rect());
+        QCOMPARE(heard->actionInterface()->actionNames(), tab->actionInterface()->actionNames());
+    }
+    // The first object is told again after the second: both stay valid.
+    QCOMPARE(told.at(2), tab);
+    QVERIFY(told.at(1)->isValid());
+}
 
-    QCOMPARE(pane.tabNames(), order);
-    QList<QAccessible::Event> types;
+void tst_Accessibility::tabIntoThePaneIsHeardOnTheTab_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("heard");
+
+    const int tab = Qt::Key_Tab;
+    const int backtab = Qt::Key_Backtab;
+    // The window's first focus: the pane is first in its Tab chain.
+    const int firstFocus = 0;
+    const QString none;
+    QTest::newRow("tab-to-the-selected") << "C" << tab << "C";
+    QTest::newRow("backtab-to-the-selected") << "C" << backtab << "C";
+    QTest::newRow("first-focus-on-the-selected") << "C" << firstFocus << "C";
+    QTest::newRow("tab-to-the-top-row") << none << tab << "A";
+    QTest::newRow("backtab-to-the-top-row") << none << backtab << "A";
+    QTest::newRow("first-focus-on-the-top-row") << none << firstFocus << "A";
+}
+
+// A screen reader takes the last focus it hears of for the one the user is at: the tab's, not
+// the list's, however the focus comes into the pane.
+void tst_Accessibility::tabIntoThePaneIsHeardOnTheTab()
+{
+    QFETCH(QString, selected);
+    QFETCH(int, entry);
+    QFETCH(QString, heard);
+
+    Pane pane;
+    auto *field = new QLineEdit(pane.window);
+    pane.window->layout()->addWidget(field);
+    if (!selected.isEmpty())
+        pane.navigator->onViewSelected(viewId(selected), QStringList(), 0);
+    if (entry == 0)
+        events->clear();
+    QVERIFY(pane.show());
+    if (entry != 0) {
+        field->setFocus(Qt::OtherFocusReason);
+        events->clear();
+        QTest::keyClick(pane.window->windowHandle(), Qt::Key(entry),
+                        entry == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+
+    QCOMPARE(QApplication::focusWidget(), pane.button(heard));
     QList<QObject *> focused;
-    for (const AccessibilityEvents::Event &event : events->all()) {
-        if (event.type == QAccessible::ObjectReorder || event.type == QAccessible::Focus)
-            types.append(event.type);
-        if (event.type == QAccessible::Focus)
-            focused.append(event.object);
-    }
-    if (order == rows("A B C D")) {
-        QVERIFY(types.isEmpty());
-        return;
-    }
-    QCOMPARE(types, (QList<QAccessible::Event>{QAccessible::ObjectReorder, QAccessible::Focus}));
-    QCOMPARE(focused, QList<QObject *>{pane.button(moved)});
-    QCOMPARE(pane.tabList()->indexOfChild(pane.tab(moved)), int(order.indexOf(moved)));
+    for (const AccessibilityEvents::Event &event : events->ofType(QAccessible::Focus))
+        focused.append(event.object);
+    QCOMPARE(focused, QList<QObject *>{pane.button(heard)});
 }
 
 void tst_Accessibility::menuMoveIsHeardAsTheKeysAre_data()

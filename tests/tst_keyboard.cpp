@@ -6,7 +6,10 @@
 // keys, Alt with an arrow moving the focused button as a drag to the neighbouring row would,
 // and the focus where it was once a reorder drag is over.
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
+#include <QStyleHints>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -76,20 +79,33 @@ public:
     QLineEdit *const field;
 };
 
-// A window as a host builds one: a field, the pane, another field, in that order; the views come
-// once the window is shown, so that their buttons join its Tab chain last.
+// A window as a host builds one, its widgets in a column in Tab order, named: "before" and
+// "after" fields by default; "button", a push button that takes the focus from Tab alone, as
+// Qt's buttons do where the platform's Tab reaches only text fields; "spin", a spin box, whose
+// field is its focus proxy. The views come once the window is shown, so that their buttons join
+// its Tab chain last.
 class WindowWithPane
 {
 public:
-    WindowWithPane()
-        : before(new QLineEdit(&window))
+    explicit WindowWithPane(const QStringList &column = rows("before pane after"))
     {
         navigator.initialize(0, 0, 0);
-        auto *column = new QVBoxLayout(&window);
-        column->addWidget(before);
-        column->addWidget(navigator.getPluginWidget());
-        after = new QLineEdit(&window);
-        column->addWidget(after);
+        auto *layout = new QVBoxLayout(&window);
+        for (const QString &name : column) {
+            QWidget *widget = nullptr;
+            if (name == QLatin1String("pane")) {
+                widget = navigator.getPluginWidget();
+            } else if (name == QLatin1String("button")) {
+                widget = new QPushButton(name, &window);
+                widget->setFocusPolicy(Qt::TabFocus);
+            } else if (name == QLatin1String("spin")) {
+                widget = new QSpinBox(&window);
+            } else {
+                widget = new QLineEdit(&window);
+            }
+            layout->addWidget(widget);
+            widgets.insert(name, widget);
+        }
         window.setGeometry(40, 40, 200, 400);
     }
     WindowWithPane(const WindowWithPane &) = delete;
@@ -106,34 +122,62 @@ public:
             navigator.addView(viewId(label), label, QString(), QIcon(), false, {});
         // The rows are laid out once the posted layout request has come.
         const FrameRows shown(frame());
-        return labels.isEmpty() || QTest::qWaitFor([&] {
+        return labels.size() < 2 || QTest::qWaitFor([&] {
             return shown.center(labels.first()).y() < shown.center(labels.last()).y();
         });
     }
 
     CNavigatorFrame *frame() { return navigator.getPluginWidget()->findChild<CNavigatorFrame *>(); }
 
-    // "before", "after", a button's label, or empty.
-    QString focused() const
+    // A button's label, the name of the widget that has the focus or holds it, "pane" for the
+    // button area itself, or empty.
+    QString focused()
     {
         QWidget *widget = QApplication::focusWidget();
         if (auto *button = qobject_cast<CContentBtn *>(widget))
             return button->labelText();
-        return widget == before ? QStringLiteral("before") : widget == after ? QStringLiteral("after") : QString();
+        if (widget && widget == frame())
+            return QStringLiteral("pane");
+        for (auto named = widgets.cbegin(); named != widgets.cend(); ++named) {
+            if (widget && (named.value() == widget || named.value()->isAncestorOf(widget)))
+                return named.key();
+        }
+        return QString();
     }
 
     void focus(const QString &where)
     {
-        if (where == QLatin1String("before") || where == QLatin1String("after"))
-            (where == QLatin1String("before") ? before : after)->setFocus(Qt::OtherFocusReason);
+        if (QWidget *widget = widgets.value(where))
+            widget->setFocus(Qt::OtherFocusReason);
         else
             FrameRows(frame()).button(where)->setFocus(Qt::OtherFocusReason);
     }
 
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(window.windowHandle(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+
     QWidget window;
     CNavigator navigator;
-    QLineEdit *const before;
-    QLineEdit *after = nullptr;
+    QMap<QString, QWidget *> widgets;
+};
+
+// The controls that the platform's Tab reaches, this one for as long as it exists.
+class TabFocusBehavior
+{
+public:
+    explicit TabFocusBehavior(Qt::TabFocusBehavior behaviour)
+        : platform(QGuiApplication::styleHints()->tabFocusBehavior())
+    {
+        QGuiApplication::styleHints()->setTabFocusBehavior(behaviour);
+    }
+    TabFocusBehavior(const TabFocusBehavior &) = delete;
+    TabFocusBehavior &operator=(const TabFocusBehavior &) = delete;
+    ~TabFocusBehavior() { QGuiApplication::styleHints()->setTabFocusBehavior(platform); }
+
+private:
+    const Qt::TabFocusBehavior platform;
 };
 
 // A reorder drag of the button with label dragged that ends over the row that target shows.
@@ -173,6 +217,14 @@ private slots:
     void tabPassesAPaneWithoutViews();
     void mouseLeavesTheFocusWhereItIs_data();
     void mouseLeavesTheFocusWhereItIs();
+    void tabGoesAlongQtsChain_data();
+    void tabGoesAlongQtsChain();
+    void firstFocusRunsForward_data();
+    void firstFocusRunsForward();
+    void focusStaysInThePaneWhenItsViewGoes_data();
+    void focusStaysInThePaneWhenItsViewGoes();
+    void focusStaysWhenTheHostRemovesTheViewChosen_data();
+    void focusStaysWhenTheHostRemovesTheViewChosen();
 
 private:
     QTemporaryDir settingsFolder;
@@ -422,8 +474,7 @@ void tst_Keyboard::buttonAreaIsOneTabStop()
     pane.focus(from);
     QCOMPARE(pane.focused(), from);
 
-    QTest::keyClick(pane.window.windowHandle(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
-                    backward ? Qt::ShiftModifier : Qt::NoModifier);
+    pane.press(backward ? Qt::Key_Backtab : Qt::Key_Tab);
 
     QTEST(pane.focused(), "to");
 }
@@ -447,8 +498,7 @@ void tst_Keyboard::tabPassesAPaneWithoutViews()
     QVERIFY(pane.show({}));
     pane.focus(from);
 
-    QTest::keyClick(pane.window.windowHandle(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
-                    backward ? Qt::ShiftModifier : Qt::NoModifier);
+    pane.press(backward ? Qt::Key_Backtab : Qt::Key_Tab);
 
     QTEST(pane.focused(), "to");
 }
@@ -489,6 +539,192 @@ void tst_Keyboard::mouseLeavesTheFocusWhereItIs()
     QCOMPARE(pane.focused(), QStringLiteral("before"));
     QTest::keyClick(pane.window.windowHandle(), Qt::Key_Tab);
     QCOMPARE(pane.focused(), QStringLiteral("A"));
+}
+
+void tst_Keyboard::tabGoesAlongQtsChain_data()
+{
+    QTest::addColumn<bool>("allControls");
+    QTest::addColumn<QStringList>("column");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("to");
+
+    const QList<int> tab{Qt::Key_Tab};
+    const QList<int> backtab{Qt::Key_Backtab};
+    // Where Tab reaches only text fields, Qt passes controls that take the focus from Tab alone,
+    // as the rows and a tab bar do.
+    QTest::newRow("text-fields-only-tab-passes-the-pane")
+        << false << rows("before pane button after") << "before" << tab << "after";
+    QTest::newRow("text-fields-only-tab-out-of-a-row")
+        << false << rows("before pane button after") << "C" << tab << "after";
+    QTest::newRow("text-fields-only-backtab-out-of-a-row")
+        << false << rows("before button pane after") << "C" << backtab << "before";
+    QTest::newRow("all-controls-tab-out-to-a-button") << true << rows("before pane button after") << "C" << tab << "button";
+    QTest::newRow("all-controls-backtab-out-to-a-button")
+        << true << rows("before button pane after") << "C" << backtab << "button";
+    // A spin box hands its focus to its field, its focus proxy.
+    QTest::newRow("tab-out-to-a-spin-box") << true << rows("before pane spin") << "C" << tab << "spin";
+    QTest::newRow("backtab-from-a-spin-box") << true << rows("before pane spin") << "spin" << backtab << "C";
+    QTest::newRow("tab-from-a-spin-box") << true << rows("spin pane after") << "spin" << tab << "C";
+    // The arrows took the focus to a row that is not selected: Tab comes back to the selected.
+    QTest::newRow("back-to-the-selected-after-the-arrows")
+        << true << rows("before pane after") << "A" << QList<int>{Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab} << "C";
+    QTest::newRow("out-of-the-row-the-arrows-came-to")
+        << true << rows("before pane after") << "A" << QList<int>{Qt::Key_Down, Qt::Key_Backtab} << "before";
+}
+
+// The rows take part in the window's Tab chain as one of Qt's own controls in the pane's place
+// would: the platform's choice of the controls Tab reaches and focus proxies included.
+void tst_Keyboard::tabGoesAlongQtsChain()
+{
+    QFETCH(bool, allControls);
+    QFETCH(QStringList, column);
+    QFETCH(QString, from);
+    QFETCH(QList<int>, keys);
+
+    const TabFocusBehavior behaviour(allControls ? Qt::TabFocusAllControls : Qt::TabFocusTextControls);
+    WindowWithPane pane(column);
+    QVERIFY(pane.show());
+    pane.navigator.onViewSelected(viewId(QStringLiteral("C")), QStringList(), 0);
+    pane.focus(from);
+    QCOMPARE(pane.focused(), from);
+
+    for (int key : std::as_const(keys))
+        pane.press(Qt::Key(key));
+
+    QTEST(pane.focused(), "to");
+}
+
+void tst_Keyboard::firstFocusRunsForward_data()
+{
+    QTest::addColumn<QStringList>("views");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("pane-without-views") << QStringList() << QString() << "before";
+    QTest::newRow("pane-with-the-selected-view") << rows("A B C D") << "C" << "C";
+    QTest::newRow("pane-without-a-selected-view") << rows("A B C D") << QString() << "A";
+}
+
+// A window's first focus goes forward along its Tab chain, here from a pane at its start.
+void tst_Keyboard::firstFocusRunsForward()
+{
+    QFETCH(QStringList, views);
+    QFETCH(QString, selected);
+
+    WindowWithPane pane(rows("pane before after"));
+    for (const QString &label : std::as_const(views))
+        pane.navigator.addView(viewId(label), label, QString(), QIcon(), false, {});
+    if (!selected.isEmpty())
+        pane.navigator.onViewSelected(viewId(selected), QStringList(), 0);
+    QVERIFY(pane.show({}));
+
+    QTEST(pane.focused(), "to");
+}
+
+void tst_Keyboard::focusStaysInThePaneWhenItsViewGoes_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<bool>("otherStops");
+    QTest::addColumn<QString>("to");
+
+    const QStringList made = rows("A B C D");
+    const QString none;
+    QTest::newRow("focused-top-row") << made << none << "A" << "A" << true << "B";
+    QTest::newRow("focused-middle-row") << made << none << "B" << "B" << true << "C";
+    QTest::newRow("focused-bottom-row") << made << none << "D" << "D" << true << "C";
+    // The host decides what is selected: the row that takes the place is not chosen.
+    QTest::newRow("focused-selected-middle-row") << made << "B" << "B" << "B" << true << "C";
+    QTest::newRow("focused-selected-bottom-row") << made << "D" << "D" << "D" << true << "C";
+    QTest::newRow("focused-row-as-shown") << rows("D C B A") << none << "C" << "C" << true << "B";
+    QTest::newRow("focused-bottom-row-as-shown") << rows("D C B A") << "A" << "A" << "A" << true << "B";
+    QTest::newRow("row-above-the-focused") << made << none << "C" << "A" << true << "C";
+    QTest::newRow("row-below-the-focused") << made << none << "B" << "D" << true << "B";
+    QTest::newRow("selected-row-above-the-focused") << made << "B" << "C" << "B" << true << "C";
+    QTest::newRow("focus-outside-the-pane") << made << "B" << "before" << "B" << true << "before";
+    // With no row left the focus goes on along the Tab chain, or stays in the pane.
+    QTest::newRow("focused-only-row") << rows("A") << "A" << "A" << "A" << true << "after";
+    QTest::newRow("focused-only-row-and-no-other-stop") << rows("A") << "A" << "A" << "A" << false << "pane";
+}
+
+// As a tab bar keeps the focus on a tab when its current tab goes, the pane keeps it on a row:
+// the arrows and Tab go on from there.
+void tst_Keyboard::focusStaysInThePaneWhenItsViewGoes()
+{
+    QFETCH(QStringList, order);
+    QFETCH(QString, selected);
+    QFETCH(QString, focused);
+    QFETCH(QString, removed);
+    QFETCH(bool, otherStops);
+    QFETCH(QString, to);
+
+    WindowWithPane pane;
+    if (!otherStops) {
+        pane.widgets.value(QStringLiteral("before"))->setFocusPolicy(Qt::NoFocus);
+        pane.widgets.value(QStringLiteral("after"))->setFocusPolicy(Qt::NoFocus);
+    }
+    QVERIFY(pane.show(order));
+    if (!selected.isEmpty())
+        pane.navigator.onViewSelected(viewId(selected), QStringList(), 0);
+    pane.focus(focused);
+    QCOMPARE(pane.focused(), focused);
+    QSignalSpy chosen(&pane.navigator, &CNavigator::viewSelected);
+
+    QVERIFY(pane.navigator.removeView(viewId(removed)));
+
+    QTEST(pane.focused(), "to");
+    QCOMPARE(chosen.count(), 0);
+    const QStringList left = FrameRows(pane.frame()).order();
+    for (const QString &label : left) {
+        QCOMPARE(FrameRows(pane.frame()).button(label)->isChecked(), label == selected);
+        QCOMPARE(FrameRows(pane.frame()).button(label)->isSelected(), label == selected);
+    }
+    if (!left.contains(to))
+        return;
+    // The row that took the place is the pane's one stop: Tab leaves the pane from it.
+    const int row = int(left.indexOf(to));
+    const QString below = row + 1 < left.size() ? left.at(row + 1) : to;
+    pane.press(Qt::Key_Down);
+    QCOMPARE(pane.focused(), below);
+    pane.press(Qt::Key_Tab);
+    QCOMPARE(pane.focused(), QStringLiteral("after"));
+}
+
+void tst_Keyboard::focusStaysWhenTheHostRemovesTheViewChosen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("down") << int(Qt::Key_Down) << "C" << "D";
+    QTest::newRow("up") << int(Qt::Key_Up) << "A" << "B";
+    QTest::newRow("end") << int(Qt::Key_End) << "D" << "C";
+}
+
+// The host may remove a view from its slot for the view chosen, here the one an arrow key from
+// the selected row came to.
+void tst_Keyboard::focusStaysWhenTheHostRemovesTheViewChosen()
+{
+    QFETCH(int, key);
+    QFETCH(QString, chosen);
+
+    WindowWithPane pane;
+    QVERIFY(pane.show());
+    pane.navigator.onViewSelected(viewId(QStringLiteral("B")), QStringList(), 0);
+    pane.focus(QStringLiteral("B"));
+    int removals = 0;
+    connect(&pane.navigator, &CNavigator::viewSelected, &pane.navigator, [&](const QUuid &id) {
+        removals += pane.navigator.removeView(id) ? 1 : 0;
+    });
+
+    pane.press(Qt::Key(key));
+
+    QCOMPARE(removals, 1);
+    QVERIFY(!FrameRows(pane.frame()).order().contains(chosen));
+    QTEST(pane.focused(), "to");
 }
 
 QTEST_MAIN(tst_Keyboard)

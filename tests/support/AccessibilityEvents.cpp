@@ -48,5 +48,7 @@ void AccessibilityEvents::record(QAccessibleEvent *event)
     QAccessible::State changed;
     if (event->type() == QAccessible::StateChanged)
         changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
-    current->events.append({event->type(), event->object(), event->child(), changed});
+    QAccessibleInterface *named = event->accessibleInterface();
+    current->events.append({event->type(), event->object(), event->child(), changed,
+                            named ? QAccessible::uniqueId(named) : QAccessible::Id()});
 }

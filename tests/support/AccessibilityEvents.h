@@ -23,6 +23,8 @@ public:
         int child;
         // For state changes: the states that changed.
         QAccessible::State changed;
+        // The accessible object that the event names, as the platform's bridge knows it.
+        QAccessible::Id id;
     };
 
     AccessibilityEvents();
