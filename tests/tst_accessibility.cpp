@@ -6,6 +6,7 @@
 // area a tab list, its buttons tabs in the order shown, their names, descriptions, states and
 // actions, and the events that tell a screen reader what changed.
 #include <QAccessible>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -625,6 +626,21 @@ void tst_Accessibility::menuMoveIsHeardAsTheKeysAre_data()
 
 // Every row passed is heard as Alt+Up or Alt+Down is: the reorder, then the focus on the moved
 // tab, which the menu gave back as it closed.
+// What a screen reader is told of the tabs, in order: each focus and state event on a tab, with
+// the tab's name.
+static QStringList toldOfTabs(const QList<AccessibilityEvents::Event> &events)
+{
+    QStringList told;
+    for (const AccessibilityEvents::Event &event : events) {
+        if (event.type != QAccessible::Focus && event.type != QAccessible::StateChanged)
+            continue;
+        QAccessibleInterface *tab = QAccessible::accessibleInterface(event.id);
+        if (tab && tab->role() == QAccessible::PageTab)
+            told.append(QString::number(event.type) + QLatin1Char(' ') + tab->text(QAccessible::Name));
+    }
+    return told;
+}
+
 void tst_Accessibility::menuMoveIsHeardAsTheKeysAre()
 {
     QFETCH(QString, moved);
@@ -632,43 +648,46 @@ void tst_Accessibility::menuMoveIsHeardAsTheKeysAre()
     QFETCH(QStringList, order);
     QFETCH(int, rowsPassed);
 
+    QStringList byMenu;
+    {
+        Pane pane;
+        QVERIFY(pane.show());
+        pane.button(moved)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pane.window->windowHandle(), Qt::Key_Menu);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *offered : actions) {
+            if (offered->text() == action)
+                menu->setActiveAction(offered);
+        }
+
+        QTest::keyClick(menu, Qt::Key_Return);
+        // The minimal platform leaves the closed menu's window active, which desktop platforms
+        // do not do to a popup: the pane's window takes its focus back here, before the move.
+        QApplication::setActiveWindow(pane.window);
+        events->clear();
+        QTRY_COMPARE(pane.tabNames(), order);
+        byMenu = toldOfTabs(events->all());
+    }
+
+    // The same rows passed with Alt and the arrow keys, on a pane as it was: without the order
+    // the first one saved.
+    QDirIterator saved(sandbox.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (saved.hasNext())
+        QVERIFY(QFile::remove(saved.next()));
     Pane pane;
     QVERIFY(pane.show());
     pane.button(moved)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(pane.window->windowHandle(), Qt::Key_Menu);
-    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *offered : actions) {
-        if (offered->text() == action)
-            menu->setActiveAction(offered);
-    }
-
-    QTest::keyClick(menu, Qt::Key_Return);
-    // The minimal platform leaves the closed menu's window active, which desktop platforms do
-    // not do to a popup: the pane's window takes its focus back here, before the move comes.
-    QApplication::setActiveWindow(pane.window);
     events->clear();
+    const bool up = action.contains(QLatin1String("Up")) || action.contains(QLatin1String("Top"));
+    for (int row = 0; row < rowsPassed; ++row)
+        QTest::keyClick(pane.window->windowHandle(), up ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(pane.tabNames(), order);
+    const QStringList byKeys = toldOfTabs(events->all());
 
-    QTRY_COMPARE(pane.tabNames(), order);
-    QList<QAccessible::Event> types;
-    QList<QObject *> focused;
-    for (const AccessibilityEvents::Event &event : events->all()) {
-        if (event.object != pane.frame() && !qobject_cast<CContentBtn *>(event.object))
-            continue;
-        if (event.type == QAccessible::ObjectReorder || event.type == QAccessible::Focus)
-            types.append(event.type);
-        if (event.type == QAccessible::Focus)
-            focused.append(event.object);
-    }
-    QList<QAccessible::Event> heard;
-    QList<QObject *> focusedTabs;
-    for (int row = 0; row < rowsPassed; ++row) {
-        heard << QAccessible::ObjectReorder << QAccessible::Focus;
-        focusedTabs << pane.button(moved);
-    }
-    QCOMPARE(types, heard);
-    QCOMPARE(focused, focusedTabs);
+    QVERIFY(!byKeys.isEmpty());
+    QCOMPARE(byMenu, byKeys);
 }
 
 QTEST_MAIN(tst_Accessibility)

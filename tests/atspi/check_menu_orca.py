@@ -54,7 +54,11 @@ def run_checks(pyatspi, application, x_server, log):
 
 
 def main():
+    if not check_orca.can_make_pid_namespace():
+        print(check_orca.NO_PID_NAMESPACE)
+        return 77
     processes = []
+    orca = None
     log = check_orca.OrcaLog()
     with tempfile.TemporaryDirectory() as folder, open(os.path.join(folder, "orca.out"), "w+") as output:
         try:
@@ -67,7 +71,7 @@ def main():
                                               stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT))
             application = check_host.find_application(pyatspi)
             check_host.give_the_host_the_keyboard(pyatspi, application, x_server)
-            check_orca.start_orca(processes, folder, log, output)
+            orca = check_orca.start_orca(folder, log, output)
             run_checks(pyatspi, application, x_server, log)
         except CheckFailed as failure:
             output.seek(0)
@@ -75,6 +79,8 @@ def main():
                   % (failure, "\n".join(log.spoken_since()[-30:]), output.read()[-4000:]))
             return 1
         finally:
+            if orca:
+                check_orca.stop_orca(orca)
             for process in reversed(processes):
                 check_orca.stop(process)
     print("PASS: after %s from its menu orca speaks the moved tab, %s" % (MOVE_DOWN, MOVED))

@@ -110,6 +110,10 @@ def in_own_pid_namespace(command):
     return namespace + command
 
 
+NO_PID_NAMESPACE = ("SKIP: the orca check needs unshare (Debian: util-linux) able to make a PID namespace: "
+                    "root, or unprivileged user namespaces")
+
+
 def can_make_pid_namespace():
     try:
         return subprocess.run(in_own_pid_namespace(["true"]), stdout=subprocess.DEVNULL,
@@ -196,8 +200,7 @@ def stop_orca(process):
 
 def main():
     if not can_make_pid_namespace():
-        print("SKIP: the orca check needs unshare (Debian: util-linux) able to make a PID namespace: "
-              "root, or unprivileged user namespaces")
+        print(NO_PID_NAMESPACE)
         return 77
     processes = []
     orca = None
