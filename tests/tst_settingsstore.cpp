@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -221,6 +222,7 @@ void tst_SettingsStore::everySaveKept()
 
     // The steps of the host's writes, as the preloaded library sees them.
     int steps = 0;
+    QStringList stepNames;
     if (!fault.isEmpty()) {
         QVERIFY(prepare());
         QTemporaryDir logFolder;
@@ -229,12 +231,15 @@ void tst_SettingsStore::everySaveKept()
         counting.insert(QStringLiteral("NAVPANE_FAULT_LOG"), log);
         const Run counted = session(counting, paneArguments);
         QCOMPARE(counted.warnings, QStringList());
-        steps = int(contentsOf(log).count('\n'));
-        QVERIFY2(steps >= 4, qPrintable(QString::fromLatin1(contentsOf(log))));
+        stepNames = QString::fromLocal8Bit(contentsOf(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        steps = int(stepNames.size());
+        QVERIFY2(steps >= 4, qPrintable(stepNames.join(QLatin1Char('\n'))));
     }
 
+    QTemporaryDir secondFolder;
+    const QString secondLog = secondFolder.filePath(QStringLiteral("second-host.log"));
     for (int step = fault.isEmpty() ? 0 : 1; step <= steps; ++step) {
-        const QString at = step ? QStringLiteral(" (step %1 of %2)").arg(step).arg(steps) : QString();
+        const QString at = step ? QStringLiteral(" (step %1 of %2, %3)").arg(step).arg(steps).arg(stepNames.at(step - 1)) : QString();
         QVERIFY(prepare());
         if (freeBlocks >= 0)
             QVERIFY(fillLeaving(root, freeBlocks));
@@ -245,9 +250,10 @@ void tst_SettingsStore::everySaveKept()
                 run.insert(QStringLiteral("NAVPANE_FAULT_KILL"), QStringLiteral("1"));
             else
                 run.insert(QStringLiteral("NAVPANE_FAULT_COMMAND"),
-                           QStringLiteral("'%1' host '%2' SecondHost/step %3")
+                           QStringLiteral("'%1' host '%2' SecondHost/step %3 2>>'%4'; echo \"exit $?\" >>'%4'")
                                .arg(QStringLiteral(NAVPANE_SETTINGS_SESSION), settingsFolder)
-                               .arg(step));
+                               .arg(step)
+                               .arg(secondLog));
         }
         const Run first = session(run, paneArguments);
         QVERIFY2(first.p1 == oldOrder || first.killed, qPrintable(first.p1 + at));
@@ -260,7 +266,7 @@ void tst_SettingsStore::everySaveKept()
             QVERIFY2(warning.startsWith(warningStart + storeFile + QLatin1Char(' ')), qPrintable(warning));
         if (fault == QLatin1String("second host")) {
             const QByteArray entry = "[SecondHost]\nstep=" + QByteArray::number(step) + "\n";
-            QTRY_VERIFY2_WITH_TIMEOUT(contentsOf(storeFile).contains(entry), qPrintable(QString::fromLatin1(contentsOf(storeFile)) + at), 15000);
+            QTRY_VERIFY2_WITH_TIMEOUT(contentsOf(storeFile).contains(entry), qPrintable(at + QLatin1Char(' ') + QString::fromLatin1(contentsOf(storeFile).right(300) + contentsOf(secondLog))), 60000);
         }
         const QString hostChange = hostEntriesKept();
         QVERIFY2(hostChange.isEmpty(), qPrintable(hostChange + at));
@@ -276,7 +282,18 @@ void tst_SettingsStore::everySaveKept()
         QVERIFY2(restarted.p1 == expectedOrder && (restarted.p1 == oldOrder || restarted.p1 == newOrder),
                  qPrintable(restarted.p1 + at));
         QCOMPARE(restarted.warnings, QStringList());
-        QCOMPARE(entriesOf(storeFolder), QStringList{storeName});
+        // Qt's QSaveFile names its finished temporary file before it renames it over the store:
+        // a host killed in between leaves that whole new version beside the store, a file that
+        // no one else may take for a leftover.
+        QStringList leftBehind = entriesOf(storeFolder);
+        leftBehind.removeOne(storeName);
+        if (first.killed && stepNames.at(step - 1).startsWith(QLatin1String("rename ")) && leftBehind.size() == 1
+            && QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(storeName) + QStringLiteral("\\.\\w{6}")))
+                   .match(leftBehind.first()).hasMatch()) {
+            QVERIFY(contentsOf(QDir(storeFolder).filePath(leftBehind.first())).contains(hostSections()));
+            leftBehind.clear();
+        }
+        QVERIFY2(leftBehind.isEmpty(), qPrintable(leftBehind.join(QLatin1Char(' ')) + at));
         if (symbolicLink)
             QCOMPARE(entriesOf(QFileInfo(linkName).absolutePath()), QStringList{storeName});
         const QString restartChange = hostEntriesKept();

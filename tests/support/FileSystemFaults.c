@@ -12,8 +12,8 @@
 //   NAVPANE_FAULT_KILL     stops the process there with SIGKILL, or
 //   NAVPANE_FAULT_COMMAND  runs this command there with /bin/sh, without the variables above,
 //                          and waits for it unless NAVPANE_FAULT_LOCK names a lock file that
-//                          this process holds open (QLockFile's), for then the command waits
-//                          for this process.
+//                          this process holds (QLockFile's), for then the command waits for
+//                          this process.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -70,12 +70,21 @@ static int atInFolder(int dirfd, const char *path)
     return fdInFolder(dirfd);
 }
 
-// QLockFile keeps its lock file open while it holds the lock.
+// QLockFile keeps its lock file open from before it writes its process id into it until it
+// closes the file to remove it.
 static int holdsLock(void)
 {
     const char *lock = getenv("NAVPANE_FAULT_LOCK");
     if (!lock)
         return 0;
+    const int lockFd = REAL(open)(lock, O_RDONLY | O_CLOEXEC);
+    if (lockFd >= 0) {
+        char text[32] = {0};
+        const ssize_t length = REAL(read)(lockFd, text, sizeof text - 1);
+        REAL(close)(lockFd);
+        if (length > 0 && strtol(text, NULL, 10) == (long)getpid())
+            return 1;
+    }
     for (int fd = 3; fd < 1024; ++fd) {
         char link[64];
         char path[4096];
