@@ -107,6 +107,10 @@ void SettingsFile::write(QSettings &settings)
     const QString fileName = fileBehind(settings.fileName());
     const std::optional<QByteArray> before = contentsOf(fileName);
     settings.sync();
+    // Qt reads the file in again when it has changed since Qt wrote it, as another program's
+    // write does, or when it is empty; one that Qt wrote itself, even cut short, it leaves be.
+    if (QFileInfo(fileName).size() > 0)
+        settings.sync();
     const std::optional<QByteArray> written = contentsOf(fileName);
     // No file reads back as no entries.
     const QString failure = missingFrom(settings, written.value_or(QByteArray()));

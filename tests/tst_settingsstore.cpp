@@ -5,8 +5,8 @@
 // The pane's saves on the settings stores of real set-ups, each run by a host in a process of
 // its own (support/SettingsSession.cpp), with nothing of QSettings in this process: a full
 // tmpfs, an exfat image, a file system without hard links, a store that is a symbolic link,
-// fallback files beside the store, a second host that writes at each step of the pane's
-// writes, and a host killed at each of those steps. Afterwards a restarted host must show
+// fallback files beside the store, a second host that writes after each step of the pane's
+// writes, and a host killed before each of those steps. Afterwards a restarted host must show
 // the order of the last save that went through, the host's own entries must be there byte for
 // byte, nothing may be left beside the store, and a warning comes exactly when the pane's
 // entries were not written.
@@ -43,6 +43,12 @@ const QByteArray paneSection = QByteArrayLiteral("[%7B8d7d2be0-d157-4f8c-bb7c-ff
 const QString oldOrder = QStringLiteral("CBA");
 const QString newOrder = QStringLiteral("BAC");
 const QString moved = QStringLiteral("C");
+// The second host saves an order of its own for P1, as its pane does.
+const QString secondOrder = QStringLiteral("ABC");
+const QString secondP1Key = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}/P1/viewOrder");
+const QString secondP1Order = QStringLiteral("{0a000000-0000-4000-8000-00000000000a}, "
+                                             "{0b000000-0000-4000-8000-00000000000b}, "
+                                             "{0c000000-0000-4000-8000-00000000000c}");
 const QString warningStart = QStringLiteral("Navigation pane: the settings file ");
 
 QByteArray contentsOf(const QString &fileName)
@@ -145,9 +151,9 @@ void tst_SettingsStore::everySaveKept_data()
         << disk << -1 << false << false << QStringLiteral("user") << none << true;
     QTest::newRow("fallback file in XDG_CONFIG_DIRS")
         << disk << -1 << false << false << QStringLiteral("system") << none << true;
-    QTest::newRow("second host writing at each step") << disk << -1 << false << false << none
+    QTest::newRow("second host writing after each step") << disk << -1 << false << false << none
                                                       << QStringLiteral("second host") << true;
-    QTest::newRow("killed at each step") << disk << -1 << false << false << none << QStringLiteral("kill") << true;
+    QTest::newRow("killed before each step") << disk << -1 << false << false << none << QStringLiteral("kill") << true;
 }
 
 void tst_SettingsStore::everySaveKept()
@@ -249,11 +255,13 @@ void tst_SettingsStore::everySaveKept()
             if (fault == QLatin1String("kill"))
                 run.insert(QStringLiteral("NAVPANE_FAULT_KILL"), QStringLiteral("1"));
             else
+                run.insert(QStringLiteral("NAVPANE_FAULT_AFTER"), QStringLiteral("1"));
+            if (fault == QLatin1String("second host"))
                 run.insert(QStringLiteral("NAVPANE_FAULT_COMMAND"),
-                           QStringLiteral("'%1' host '%2' SecondHost/step %3 2>>'%4'; echo \"exit $?\" >>'%4'")
+                           QStringLiteral("'%1' host '%2' SecondHost/step %3 '%4' '%5' 2>>'%6'; echo \"exit $?\" >>'%6'")
                                .arg(QStringLiteral(NAVPANE_SETTINGS_SESSION), settingsFolder)
                                .arg(step)
-                               .arg(secondLog));
+                               .arg(secondP1Key, secondP1Order, secondLog));
         }
         const Run first = session(run, paneArguments);
         QVERIFY2(first.p1 == oldOrder || first.killed, qPrintable(first.p1 + at));
@@ -278,9 +286,12 @@ void tst_SettingsStore::everySaveKept()
         // A restart, with room on the disk again.
         QFile::remove(QDir(root).filePath(QStringLiteral("filler")));
         const Run restarted = session(environment, paneArguments);
-        const QString expectedOrder = first.killed ? restarted.p1 : (written ? newOrder : oldOrder);
-        QVERIFY2(restarted.p1 == expectedOrder && (restarted.p1 == oldOrder || restarted.p1 == newOrder),
-                 qPrintable(restarted.p1 + at));
+        // Killed, the host leaves the order of the last write that went through; beside a second
+        // host, the last writer's order wins.
+        const QStringList expectedOrders = first.killed ? QStringList{oldOrder, newOrder}
+                                           : fault == QLatin1String("second host") ? QStringList{newOrder, secondOrder}
+                                           : QStringList{written ? newOrder : oldOrder};
+        QVERIFY2(expectedOrders.contains(restarted.p1), qPrintable(restarted.p1 + at));
         QCOMPARE(restarted.warnings, QStringList());
         // Qt's QSaveFile names its finished temporary file before it renames it over the store:
         // a host killed in between leaves that whole new version beside the store, a file that

@@ -8,7 +8,8 @@
 //   NAVPANE_FAULT_LOG      a file that gets one line per call seen, "<name> <path>"
 //   NAVPANE_FAULT_NO_LINKS a file system without hard links: link() and linkat() fail with
 //                          EPERM and open(O_TMPFILE) with EOPNOTSUPP, as on vfat or exfat
-//   NAVPANE_FAULT_STEP     the number (from 1) of the call at which to act, before making it:
+//   NAVPANE_FAULT_STEP     the number (from 1) of the call at which to act, before making it
+//                          or, with NAVPANE_FAULT_AFTER, right after it:
 //   NAVPANE_FAULT_KILL     stops the process there with SIGKILL, or
 //   NAVPANE_FAULT_COMMAND  runs this command there with /bin/sh, without the variables above,
 //                          and waits for it unless NAVPANE_FAULT_LOCK names a lock file that
@@ -123,8 +124,23 @@ static void runCommand(const char *command)
         waitpid(child, NULL, 0);
 }
 
-// Called before each call that changes a file in the folder.
-static void seen(const char *name, const char *path)
+static void act(void)
+{
+    if (getenv("NAVPANE_FAULT_KILL"))
+        kill(getpid(), SIGKILL);
+    const char *command = getenv("NAVPANE_FAULT_COMMAND");
+    if (command)
+        runCommand(command);
+}
+
+static int isStep(int step)
+{
+    const char *at = getenv("NAVPANE_FAULT_STEP");
+    return at && atoi(at) == step;
+}
+
+// Called before each call that changes a file in the folder; the answer goes to done().
+static int seen(const char *name, const char *path)
 {
     const int step = __atomic_add_fetch(&stepsSeen, 1, __ATOMIC_SEQ_CST);
     const char *log = getenv("NAVPANE_FAULT_LOG");
@@ -140,14 +156,20 @@ static void seen(const char *name, const char *path)
             REAL(close)(fd);
         }
     }
-    const char *at = getenv("NAVPANE_FAULT_STEP");
-    if (!at || atoi(at) != step)
-        return;
-    if (getenv("NAVPANE_FAULT_KILL"))
-        kill(getpid(), SIGKILL);
-    const char *command = getenv("NAVPANE_FAULT_COMMAND");
-    if (command)
-        runCommand(command);
+    if (isStep(step) && !getenv("NAVPANE_FAULT_AFTER"))
+        act();
+    return step;
+}
+
+// Called after the call, with what it answered, which it passes on.
+static long done(int step, long result)
+{
+    if (step && isStep(step) && getenv("NAVPANE_FAULT_AFTER")) {
+        const int error = errno;
+        act();
+        errno = error;
+    }
+    return result;
 }
 
 static int noLinks(void)
@@ -167,7 +189,8 @@ static int openedAt(int dirfd, const char *path, int flags, mode_t mode, int (*r
             errno = EOPNOTSUPP;
             return -1;
         }
-        seen("open", path);
+        const int step = seen("open", path);
+        return (int)done(step, real(dirfd, path, flags, mode));
     }
     return real(dirfd, path, flags, mode);
 }
@@ -215,37 +238,32 @@ int openat64(int dirfd, const char *path, int flags, ...)
 
 ssize_t write(int fd, const void *data, size_t size)
 {
-    if (fd > 2 && fdInFolder(fd))
-        seen("write", NULL);
-    return REAL(write)(fd, data, size);
+    const int step = fd > 2 && fdInFolder(fd) ? seen("write", NULL) : 0;
+    return done(step, REAL(write)(fd, data, size));
 }
 
 int ftruncate(int fd, off_t length)
 {
-    if (fdInFolder(fd))
-        seen("ftruncate", NULL);
-    return REAL(ftruncate)(fd, length);
+    const int step = fdInFolder(fd) ? seen("ftruncate", NULL) : 0;
+    return done(step, REAL(ftruncate)(fd, length));
 }
 
 int ftruncate64(int fd, off64_t length)
 {
-    if (fdInFolder(fd))
-        seen("ftruncate", NULL);
-    return REAL(ftruncate64)(fd, length);
+    const int step = fdInFolder(fd) ? seen("ftruncate", NULL) : 0;
+    return done(step, REAL(ftruncate64)(fd, length));
 }
 
 int fchmod(int fd, mode_t mode)
 {
-    if (fdInFolder(fd))
-        seen("fchmod", NULL);
-    return REAL(fchmod)(fd, mode);
+    const int step = fdInFolder(fd) ? seen("fchmod", NULL) : 0;
+    return done(step, REAL(fchmod)(fd, mode));
 }
 
 int chmod(const char *path, mode_t mode)
 {
-    if (inFolder(path))
-        seen("chmod", path);
-    return REAL(chmod)(path, mode);
+    const int step = inFolder(path) ? seen("chmod", path) : 0;
+    return done(step, REAL(chmod)(path, mode));
 }
 
 int link(const char *from, const char *to)
@@ -255,7 +273,8 @@ int link(const char *from, const char *to)
             errno = EPERM;
             return -1;
         }
-        seen("link", to);
+        const int step = seen("link", to);
+        return (int)done(step, REAL(link)(from, to));
     }
     return REAL(link)(from, to);
 }
@@ -267,49 +286,44 @@ int linkat(int fromdir, const char *from, int todir, const char *to, int flags)
             errno = EPERM;
             return -1;
         }
-        seen("linkat", to);
+        const int step = seen("linkat", to);
+        return (int)done(step, REAL(linkat)(fromdir, from, todir, to, flags));
     }
     return REAL(linkat)(fromdir, from, todir, to, flags);
 }
 
 int rename(const char *from, const char *to)
 {
-    if (inFolder(to) || inFolder(from))
-        seen("rename", to);
-    return REAL(rename)(from, to);
+    const int step = (inFolder(to) || inFolder(from)) ? seen("rename", to) : 0;
+    return done(step, REAL(rename)(from, to));
 }
 
 int renameat(int fromdir, const char *from, int todir, const char *to)
 {
-    if (atInFolder(todir, to) || atInFolder(fromdir, from))
-        seen("rename", to);
-    return REAL(renameat)(fromdir, from, todir, to);
+    const int step = (atInFolder(todir, to) || atInFolder(fromdir, from)) ? seen("rename", to) : 0;
+    return done(step, REAL(renameat)(fromdir, from, todir, to));
 }
 
 int renameat2(int fromdir, const char *from, int todir, const char *to, unsigned int flags)
 {
-    if (atInFolder(todir, to) || atInFolder(fromdir, from))
-        seen("rename", to);
-    return REAL(renameat2)(fromdir, from, todir, to, flags);
+    const int step = (atInFolder(todir, to) || atInFolder(fromdir, from)) ? seen("rename", to) : 0;
+    return done(step, REAL(renameat2)(fromdir, from, todir, to, flags));
 }
 
 int unlink(const char *path)
 {
-    if (inFolder(path))
-        seen("unlink", path);
-    return REAL(unlink)(path);
+    const int step = inFolder(path) ? seen("unlink", path) : 0;
+    return done(step, REAL(unlink)(path));
 }
 
 int unlinkat(int dirfd, const char *path, int flags)
 {
-    if (atInFolder(dirfd, path))
-        seen("unlink", path);
-    return REAL(unlinkat)(dirfd, path, flags);
+    const int step = atInFolder(dirfd, path) ? seen("unlink", path) : 0;
+    return done(step, REAL(unlinkat)(dirfd, path, flags));
 }
 
 int mkdir(const char *path, mode_t mode)
 {
-    if (inFolder(path))
-        seen("mkdir", path);
-    return REAL(mkdir)(path, mode);
+    const int step = inFolder(path) ? seen("mkdir", path) : 0;
+    return done(step, REAL(mkdir)(path, mode));
 }

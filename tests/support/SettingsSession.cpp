@@ -8,8 +8,9 @@
 // prints "fallback <value>" of the entry fromFallback, loads the pane on the store in <folder>, selects the phone P1 and prints "P1 <order>" as
 // the pane restored it, moves the views given (letters, such as C) to the end, switches to the
 // phone P2 (a write), prints "P2 <order>", and takes the pane down (a write);
-//   navpane_settingssession host <folder> <key> <value>
-// is a second instance of the host that writes one entry of its own into the store.
+//   navpane_settingssession host <folder> <key> <value> [<key> <value>...]
+// is a second instance of the host that writes entries into the store, a value with ", " in
+// it as a list.
 #include <QApplication>
 #include <QSettings>
 #include <QTextStream>
@@ -90,7 +91,11 @@ int main(int argc, char **argv)
     if (arguments.at(0) == QLatin1String("pane"))
         return runPane(arguments.at(2));
     QSettings store;
-    store.setValue(arguments.at(2), arguments.value(3));
+    for (int i = 2; i + 1 < arguments.size(); i += 2) {
+        const QString value = arguments.at(i + 1);
+        const QString separator = QStringLiteral(", ");
+        store.setValue(arguments.at(i), value.contains(separator) ? QVariant(value.split(separator)) : QVariant(value));
+    }
     store.sync();
     return store.status() == QSettings::NoError ? 0 : 1;
 }
