@@ -39,10 +39,13 @@ const QByteArray paneSection = QByteArrayLiteral("[%7B8d7d2be0-d157-4f8c-bb7c-ff
                                                  "{0b000000-0000-4000-8000-00000000000b}, "
                                                  "{0a000000-0000-4000-8000-00000000000a}\n"
                                                  "P1\\viewsInPrimaryNavigator=3\n");
-// P1's order as stored, and after the session has moved C to the end.
+// P1's order as stored, and after the session has moved C to the end; P2 takes P1's order
+// when it has none of its own, and gets B moved to the end before the pane is taken down.
 const QString oldOrder = QStringLiteral("CBA");
 const QString newOrder = QStringLiteral("BAC");
-const QString moved = QStringLiteral("C");
+const QString firstMoves = QStringLiteral("C");
+const QString secondMoves = QStringLiteral("B");
+const QString savedP2Order = QStringLiteral("ACB");
 // The second host saves an order of its own for P1, as its pane does.
 const QString secondOrder = QStringLiteral("ABC");
 const QString secondP1Key = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}/P1/viewOrder");
@@ -73,6 +76,7 @@ struct Run
 {
     bool killed = false;
     QString p1;
+    QString p2;
     // What the host reads from a fallback file, through its own store.
     QString fallback;
     QStringList warnings;
@@ -110,6 +114,8 @@ Run tst_SettingsStore::session(const QProcessEnvironment &environment, const QSt
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("P1 ")))
             run.p1 = line.mid(3);
+        else if (line.startsWith(QLatin1String("P2 ")))
+            run.p2 = line.mid(3);
         else if (line.startsWith(QLatin1String("fallback ")))
             run.fallback = line.mid(9);
     }
@@ -208,7 +214,7 @@ void tst_SettingsStore::everySaveKept()
     faulty.insert(QStringLiteral("NAVPANE_FAULT_LOCK"), linkName + QStringLiteral(".lock"));
     if (noHardLinks)
         faulty.insert(QStringLiteral("NAVPANE_FAULT_NO_LINKS"), QStringLiteral("1"));
-    const QStringList paneArguments{QStringLiteral("pane"), settingsFolder, moved};
+    const QStringList paneArguments{QStringLiteral("pane"), settingsFolder, firstMoves, secondMoves};
 
     // A fresh store before each run: the host's entries and the pane's order for P1.
     const auto prepare = [&] {
@@ -292,6 +298,13 @@ void tst_SettingsStore::everySaveKept()
                                            : fault == QLatin1String("second host") ? QStringList{newOrder, secondOrder}
                                            : QStringList{written ? newOrder : oldOrder};
         QVERIFY2(expectedOrders.contains(restarted.p1), qPrintable(restarted.p1 + at));
+        // P2's order comes from the write as the pane was taken down, which only a kill stops;
+        // without it P2 takes the restarted host's order for P1, after its move.
+        const QStringList expectedP2 = first.killed ? QStringList{savedP2Order, newOrder}
+                                                    : QStringList{written ? savedP2Order : newOrder};
+        QVERIFY2(expectedP2.contains(restarted.p2), qPrintable(restarted.p2 + at));
+        if (restarted.p2 == savedP2Order)
+            QVERIFY2(restarted.p1 != oldOrder, qPrintable(QStringLiteral("P2's save went through without P1's") + at));
         QCOMPARE(restarted.warnings, QStringList());
         // Qt's QSaveFile names its finished temporary file before it renames it over the store:
         // a host killed in between leaves that whole new version beside the store, a file that

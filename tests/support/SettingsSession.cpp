@@ -4,10 +4,12 @@
 
 // A host's run on a settings store in a process of its own, for the tests that stop it, fail
 // its calls or write beside it (tst_settingsstore):
-//   navpane_settingssession pane <folder> <views to move last>
-// prints "fallback <value>" of the entry fromFallback, loads the pane on the store in <folder>, selects the phone P1 and prints "P1 <order>" as
-// the pane restored it, moves the views given (letters, such as C) to the end, switches to the
-// phone P2 (a write), prints "P2 <order>", and takes the pane down (a write);
+//   navpane_settingssession pane <folder> <P1 moves> <P2 moves>
+// prints "fallback <value>" of the entry fromFallback, loads the pane on the store in <folder>,
+// selects the phone P1 and prints "P1 <order>" as the pane restored it, moves the views given
+// (letters, such as C) to the end, switches to the phone P2 (a write) and prints "P2 <order>",
+// moves the views given for P2, takes the pane down (a write) and exits without deleting the
+// plug-in object, as a host may;
 //   navpane_settingssession host <folder> <key> <value> [<key> <value>...]
 // is a second instance of the host that writes entries into the store, a value with ", " in
 // it as a list.
@@ -15,6 +17,7 @@
 #include <QSettings>
 #include <QTextStream>
 #include <QUuid>
+#include <cstdlib>
 
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
@@ -48,7 +51,15 @@ void selectPhone(QObject *object, const QString &phone, const QString &previous)
                               Q_ARG(qint32, 0));
 }
 
-int runPane(const QString &moved)
+QList<QUuid> viewsOf(const QString &moved)
+{
+    QList<QUuid> views;
+    for (QChar letter : moved)
+        views.append(viewOf(letter));
+    return views;
+}
+
+int runPane(const QString &firstMoves, const QString &secondMoves)
 {
     QTextStream out(stdout);
     out << "fallback " << QSettings().value(QStringLiteral("fromFallback")).toString() << Qt::endl;
@@ -64,15 +75,13 @@ int runPane(const QString &moved)
         pane.viewNavigation->addView(viewOf(letter), letter, QString(), QIcon(), false, {});
     selectPhone(object, QStringLiteral("P1"), QString());
     out << "P1 " << lettersOf(pane.viewNavigation->getViewOrder()) << Qt::endl;
-    QList<QUuid> last;
-    for (QChar letter : moved)
-        last.append(viewOf(letter));
-    pane.viewNavigation->reOrderViews(last);
+    pane.viewNavigation->reOrderViews(viewsOf(firstMoves));
     selectPhone(object, QStringLiteral("P2"), QStringLiteral("P1"));
     out << "P2 " << lettersOf(pane.viewNavigation->getViewOrder()) << Qt::endl;
+    pane.viewNavigation->reOrderViews(viewsOf(secondMoves));
     pane.initialization->uninitialize();
-    plugin.deleteObject();
-    return 0;
+    // Nothing the plug-in object would write as it goes may stand in for uninitialize's write.
+    std::_Exit(0);
 }
 }
 
@@ -82,14 +91,15 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("NavigationPaneTests"));
     QCoreApplication::setApplicationName(QStringLiteral("SettingsStore"));
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() < 3) {
-        QTextStream(stderr) << "usage: navpane_settingssession pane <folder> <views> | host <folder> <key> <value>"
+    if (arguments.size() < 4) {
+        QTextStream(stderr) << "usage: navpane_settingssession pane <folder> <P1 moves> <P2 moves>"
+                               " | host <folder> <key> <value>..."
                             << Qt::endl;
         return 2;
     }
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, arguments.at(1));
     if (arguments.at(0) == QLatin1String("pane"))
-        return runPane(arguments.at(2));
+        return runPane(arguments.at(2), arguments.at(3));
     QSettings store;
     for (int i = 2; i + 1 < arguments.size(); i += 2) {
         const QString value = arguments.at(i + 1);
