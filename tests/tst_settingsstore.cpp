@@ -146,6 +146,7 @@ void tst_SettingsStore::everySaveKept_data()
     const QString none;
     QTest::newRow("temporary folder") << disk << -1 << false << false << none << none << true;
     QTest::newRow("full tmpfs") << tmpfs << 1 << false << false << none << none << false;
+    QTest::newRow("tmpfs without a page free") << tmpfs << 0 << false << false << none << none << false;
     QTest::newRow("tmpfs with room") << tmpfs << -1 << false << false << none << none << true;
     QTest::newRow("without hard links") << disk << -1 << true << false << none << none << true;
     QTest::newRow("full tmpfs without hard links") << tmpfs << 1 << true << false << none << none << false;
