@@ -669,6 +669,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As a host does: without an organization Qt reports every settings store it opens as one
+    // that cannot be written.
+    QCoreApplication::setOrganizationName(QStringLiteral("NavigationPaneBenchmarks"));
     QApplication::setStyle(new BenchStyle);
     // The pane writes trace lines: printing them would be timed too.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));

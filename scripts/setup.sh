@@ -24,7 +24,8 @@ demo_packages=(
 # the Windows build check and the Windows fence under Wine (64-bit only), the benchmarks, the
 # fuzzers, the benchmark's plot, the API reference, the Debian packages (CPack's need file; debian/ needs debhelper
 # and its build dependencies, checked with lintian, hardening-check from devscripts, and blhc),
-# and the licensing check (reuse, which asks git what the tree holds).
+# the licensing check (reuse, which asks git what the tree holds), and the settings store on
+# FAT and exfat images (mounted through FUSE: these kernels have neither).
 test_packages=(
     qtbase5-dev qttools5-dev qttools5-dev-tools
     qt6-base-private-dev qtbase5-private-dev
@@ -39,6 +40,7 @@ test_packages=(
     dpkg-dev file build-essential
     debhelper lintian devscripts blhc
     reuse git
+    dosfstools exfatprogs fusefat exfat-fuse
 )
 
 case ${1:-} in

@@ -4,20 +4,15 @@
 
 #include "SettingsFile.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
-#endif
+#include <optional>
 
 namespace {
 bool isFile(const QSettings &settings)
@@ -30,44 +25,20 @@ bool isFile(const QSettings &settings)
 #endif
 }
 
-// A name beside the store, in its folder, where a hard link to it can be made; the process id
-// keeps two hosts on one store apart.
-QString besideStore(const QString &fileName, const QString &purpose)
+// Qt writes a store on a symbolic link through the link, to the file it names.
+QString fileBehind(const QString &fileName)
 {
-    return QStringLiteral("%1.%2.%3").arg(fileName).arg(QCoreApplication::applicationPid()).arg(purpose);
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    return target.isEmpty() ? fileName : target;
 }
 
-#ifdef Q_OS_UNIX
-QString systemError()
+std::optional<QByteArray> contentsOf(const QString &fileName)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }
-
-// An empty answer is success; otherwise why it failed.
-QString hardLink(const QString &from, const QString &to)
-{
-    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return QString();
-    return systemError();
-}
-
-QString replace(const QString &from, const QString &to)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return QString();
-    return systemError();
-}
-#else
-QString hardLink(const QString &, const QString &)
-{
-    return QStringLiteral("no hard links here");
-}
-
-QString replace(const QString &, const QString &)
-{
-    return QStringLiteral("no hard links here");
-}
-#endif
 
 // The file holds text: a number reads back as its digits, a list of strings as a list of
 // strings, a single string or nothing, as Qt writes lists of none or one.
@@ -80,39 +51,50 @@ bool readsBackAs(const QVariant &held, const QVariant &read)
     return held.toString() == read.toString();
 }
 
-// Every entry the store holds, looked up in a fresh QSettings on the same file, under a name
-// of its own: under the store's name Qt would hand the store's own parsed entries back.
-// An empty answer is success; otherwise what failed.
-QString readBack(QSettings &settings)
+// An empty answer when the bytes hold every entry of the store's own file; otherwise the first
+// they miss. They are read from a copy under a name of its own: under the store's name Qt
+// answers from its cache while the file keeps the size and time of Qt's last write, which a
+// write cut short on a full disk has.
+QString missingFrom(QSettings &store, const QByteArray &bytes)
 {
-    // A format error is the file's as it was read, which the write mends.
-    if (settings.status() == QSettings::AccessError)
-        return QStringLiteral("it cannot be written");
-    static int readings = 0;
-    const QString fileName = settings.fileName();
-    const QString probe = besideStore(fileName, QStringLiteral("check%1").arg(++readings));
-    // Where the folder takes no hard links, Qt's own status is all there is to go by.
-    if (!hardLink(fileName, probe).isEmpty())
-        return QString();
-    QString failure;
-    {
-        const QSettings reader(probe, settings.format());
-        const QStringList keys = settings.allKeys();
-        for (const QString &key : keys) {
-            if (!settings.contains(key))
-                continue;
-            if (!reader.contains(key)) {
-                failure = QStringLiteral("it reads back without the entry %1").arg(key);
-                break;
-            }
-            if (!readsBackAs(settings.value(key), reader.value(key))) {
-                failure = QStringLiteral("the entry %1 reads back with another value").arg(key);
-                break;
-            }
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return QStringLiteral("it cannot be read back (%1)").arg(folder.errorString());
+    QFile copy(folder.filePath(QStringLiteral("copy")));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush())
+        return QStringLiteral("it cannot be read back (%1)").arg(copy.errorString());
+    copy.close();
+
+    const QSettings file(copy.fileName(), store.format());
+    const bool fallbacks = store.fallbacksEnabled();
+    store.setFallbacksEnabled(false);
+    QString missing;
+    const QStringList keys = store.allKeys();
+    for (const QString &key : keys) {
+        // Garbage in a file can parse into a key that Qt cannot look up: no entry to keep.
+        if (!store.contains(key))
+            continue;
+        if (!file.contains(key)) {
+            missing = QStringLiteral("it reads back without the entry %1").arg(key);
+            break;
+        }
+        if (!readsBackAs(store.value(key), file.value(key))) {
+            missing = QStringLiteral("the entry %1 reads back with another value").arg(key);
+            break;
         }
     }
-    QFile::remove(probe);
-    return failure;
+    store.setFallbacksEnabled(fallbacks);
+    return missing;
+}
+
+QString putBack(const QString &fileName, const QByteArray &bytes)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()
+        && contentsOf(fileName) == bytes) {
+        return QStringLiteral("the previous contents are back in its place");
+    }
+    return QStringLiteral("the previous contents could not be put back (%1)").arg(file.errorString());
 }
 }
 
@@ -122,35 +104,28 @@ void SettingsFile::write(QSettings &settings)
         settings.sync();
         return;
     }
-    const QString fileName = settings.fileName();
-    const QString kept = besideStore(fileName, QStringLiteral("previous"));
-    // One a stopped process left would stand for a previous file it is not.
-    QFile::remove(kept);
-    const bool hadFile = QFileInfo(fileName).isFile();
-    const QString keepFailure = hadFile ? hardLink(fileName, kept) : QString();
-    const bool keeping = hadFile && keepFailure.isEmpty();
-
+    const QString fileName = fileBehind(settings.fileName());
+    const std::optional<QByteArray> before = contentsOf(fileName);
     settings.sync();
-    const QString failure = readBack(settings);
-    if (failure.isEmpty()) {
-        if (keeping)
-            QFile::remove(kept);
+    // Qt reads the file in again when it has changed since Qt wrote it, as another program's
+    // write does, or when it is empty; one that Qt wrote itself, even cut short, it leaves be.
+    if (QFileInfo(fileName).size() > 0)
+        settings.sync();
+    const std::optional<QByteArray> written = contentsOf(fileName);
+    // No file reads back as no entries.
+    const QString failure = missingFrom(settings, written.value_or(QByteArray()));
+    if (failure.isEmpty())
         return;
-    }
 
     QString outcome;
-    if (keeping) {
-        const QString restoreFailure = replace(kept, fileName);
-        outcome = restoreFailure.isEmpty()
-                      ? QStringLiteral("the previous file is back in its place")
-                      : QStringLiteral("the previous file could not be put back (%1); it is %2").arg(restoreFailure, kept);
-    } else if (settings.status() == QSettings::AccessError) {
+    if (written == before)
         outcome = QStringLiteral("the file is left as it was");
-    } else if (hadFile) {
-        outcome = QStringLiteral("the previous file could not be kept (%1)").arg(keepFailure);
-    } else {
+    else if (!before)
         outcome = QStringLiteral("there was no file before");
-    }
+    else if (contentsOf(fileName) != written)
+        outcome = QStringLiteral("another program has written it since, which is left in place");
+    else
+        outcome = putBack(fileName, *before);
     qWarning().noquote().nospace() << "Navigation pane: the settings file " << fileName << " was not written: "
                                    << failure << "; " << outcome;
 }

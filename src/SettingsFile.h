@@ -7,15 +7,10 @@
 
 class QSettings;
 
-// Writing the settings store to its file so that a failed write never leaves the file with
-// less than it had.
 namespace SettingsFile {
-// Syncs the store, and on a file checks what it wrote by reading it back through a fresh
-// QSettings: Qt renames its temporary file over the old one even when writing it failed, as
-// on a full disk, and reports no error then. The previous file is kept under a second name
-// until the new one reads back (a hard link, which needs no free blocks) and put back in its
-// place when it does not. Every failure is a warning that names the file and what failed.
-// Where the store is not a file (the Windows registry, macOS preferences) it is a plain sync.
+// Syncs the store. Where it is a file, the file it names must then hold every entry the store
+// holds without fallbacks; when it does not and no one has written it since, the bytes it held
+// before go back. Whenever something was not written, one warning names the file.
 void write(QSettings &settings);
 }
 

@@ -574,14 +574,14 @@ void tst_CorruptSettings::unwritableStoreLeavesThePaneWorking()
         QFile regular(QDir(sandbox->path()).filePath(QStringLiteral("regular")));
         QVERIFY(regular.open(QIODevice::WriteOnly));
         regular.close();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, regular.fileName() + QStringLiteral("/sub"));
+        sandbox->setStoreFolder(regular.fileName() + QStringLiteral("/sub"));
     } else if (obstacle == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(sandbox->fileName()));
     } else {
         lockedFolder = QDir(sandbox->path()).filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkpath(lockedFolder));
         QVERIFY(QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::ExeOwner));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, lockedFolder);
+        sandbox->setStoreFolder(lockedFolder);
         QFile probe(QDir(lockedFolder).filePath(QStringLiteral("probe")));
         if (probe.open(QIODevice::WriteOnly)) {
             probe.remove();
@@ -642,7 +642,7 @@ void tst_CorruptSettings::failedWriteKeepsTheFile_data()
     QTest::addColumn<bool>("phoneSwitch");
     QTest::addColumn<QString>("outcome");
 
-    const QString restored = QStringLiteral("the previous file is back in its place");
+    const QString restored = QStringLiteral("the previous contents are back in its place");
     const QString untouched = QStringLiteral("the file is left as it was");
     QTest::newRow("full disk at a phone switch") << QStringLiteral("full disk") << true << restored;
     QTest::newRow("full disk at uninitialize") << QStringLiteral("full disk") << false << restored;
@@ -664,7 +664,7 @@ void tst_CorruptSettings::failedWriteKeepsTheFile()
     if (obstacle == QLatin1String("full disk") && !disk->isMounted())
         QSKIP(qPrintable(QStringLiteral("A full disk needs a tmpfs of the test's own: ") + disk->whyNot()));
     if (disk->isMounted())
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk->path());
+        sandbox->setStoreFolder(disk->path());
     const QString fileName = sandbox->fileName();
     const QString folder = QFileInfo(fileName).absolutePath();
     QString kept = fileName;
@@ -716,7 +716,8 @@ void tst_CorruptSettings::failedWriteKeepsTheFile()
 
     const QRegularExpression warning(QStringLiteral("^Navigation pane: the settings file %1 was not written: .+; %2$")
                                          .arg(QRegularExpression::escape(fileName), outcome));
-    pane.viewNavigation->reOrderViews({viewA});
+    // The stored order is C, B, A: C goes last.
+    pane.viewNavigation->reOrderViews({viewC});
     if (phoneSwitch) {
         QTest::ignoreMessage(QtWarningMsg, warning);
         QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, QStringLiteral("P2")),

@@ -152,6 +152,7 @@ private slots:
     void viewAddedWhileShownGetsARow();
     void hostedControlComesWithItsView();
     void clickSwitchesTheViewAndChecksTheButton();
+    void eachPhoneKeepsItsOrder_data();
     void eachPhoneKeepsItsOrder();
     void optionsLastAcrossRuns();
     void viewsMenuRemovesAndAddsViews();
@@ -189,6 +190,7 @@ private:
     QPushButton *button(const QString &label) const;
     QList<QRect> rowsInWindow() const;
     void showWindow();
+    QString organizationFile() const;
     // Shows the window active, with the view of this sample index chosen, and the focus on
     // the first widget of its tab chain, the phone selector.
     bool showActiveOnView(int view);
@@ -210,6 +212,7 @@ void tst_HostWindow::cleanup()
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     // The host keeps its options and the pane its order across runs, and each test is a first.
     QSettings().clear();
+    QFile::remove(organizationFile());
 }
 
 void tst_HostWindow::showWindow()
@@ -367,8 +370,28 @@ void tst_HostWindow::clickSwitchesTheViewAndChecksTheButton()
     QVERIFY(!button(CHostWindow::sampleViews().first().label)->isChecked());
 }
 
+// The organization's settings file beside the settings folder, which Qt reads as a fallback.
+QString tst_HostWindow::organizationFile() const
+{
+    return QDir(sandbox.path()).filePath(QCoreApplication::organizationName() + QStringLiteral(".conf"));
+}
+
+void tst_HostWindow::eachPhoneKeepsItsOrder_data()
+{
+    QTest::addColumn<QByteArray>("fallback");
+
+    QTest::newRow("settings file alone") << QByteArray();
+    QTest::newRow("fallback file beside the settings folder") << QByteArrayLiteral("[General]\nshared=1\n");
+}
+
 void tst_HostWindow::eachPhoneKeepsItsOrder()
 {
+    QFETCH(QByteArray, fallback);
+    if (!fallback.isEmpty()) {
+        QFile organization(organizationFile());
+        QVERIFY(organization.open(QIODevice::WriteOnly));
+        QCOMPARE(organization.write(fallback), qint64(fallback.size()));
+    }
     showWindow();
     const QList<CHostWindow::SampleView> views = CHostWindow::sampleViews();
     auto *navigation = qobject_cast<IViewNavigationSetup *>(window->plugin());

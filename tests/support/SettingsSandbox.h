@@ -18,11 +18,15 @@ public:
 
     bool isValid() const { return folder.isValid(); }
     QString path() const { return folder.path(); }
-    // The settings file that a QSettings made with no arguments reads and writes.
+    // Moves the store to another folder, such as a file system of the test's own.
+    void setStoreFolder(const QString &location);
+    // The settings file that a QSettings made with no arguments reads and writes, named without
+    // one: a QSettings made in the process would write the store's unsaved entries.
     QString fileName() const;
 
 private:
     QTemporaryDir folder;
+    QString storeFolder;
 };
 
 #endif // SETTINGSSANDBOX_H

@@ -4,23 +4,10 @@
 
 #include "TmpfsMount.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
-namespace {
-// Free pages for an unprivileged writer, and the page size; -1 when unknown.
-qint64 freePages(const QString &path, qint64 *pageSize)
-{
-    struct statvfs info;
-    if (statvfs(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    *pageSize = qint64(info.f_frsize);
-    return qint64(info.f_bavail);
-}
-}
+#include "FillLeaving.h"
 
 TmpfsMount::TmpfsMount(int kibibytes)
 {
@@ -44,20 +31,7 @@ TmpfsMount::~TmpfsMount()
 
 bool TmpfsMount::fillLeaving(qint64 pages)
 {
-    qint64 pageSize = 0;
-    const qint64 available = freePages(path(), &pageSize);
-    if (available < pages)
-        return false;
-    QFile filler(QDir(path()).filePath(QStringLiteral("filler")));
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const QByteArray page(int(pageSize), 'x');
-    for (qint64 i = 0; i < available - pages; ++i) {
-        if (filler.write(page) != page.size())
-            return false;
-    }
-    filler.close();
-    return freePages(path(), &pageSize) == pages;
+    return ::fillLeaving(path(), pages);
 }
 
 bool TmpfsMount::remountReadOnly()
