@@ -81,8 +81,8 @@ fi
 bash "$here/check-hardening.sh" "${elf_files[@]}"
 
 # The scripts that Doxygen copies into the reference are not the project's: debian/copyright
-# names each of them.
-for script in $(find "$scratch/root/usr/share/doc" -name '*.js' -printf '%f\n' | sort -u); do
+# names each of them (jQuery is Debian's own, linked).
+for script in $(find "$scratch/root/usr/share/doc" -type f -name '*.js' -printf '%f\n' | sort -u); do
     if ! grep -qw "$script" "$source_root/debian/copyright"; then
         echo "The -doc packages ship $script, which debian/copyright does not name" >&2
         exit 1
