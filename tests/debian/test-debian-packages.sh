@@ -56,6 +56,14 @@ lintian --fail-on error,warning --info "$scratch"/*.changes
 # blhc: every compile and link command of the log carried the hardening flags, FORTIFY included.
 # CMake's progress lines are not commands; a parallel make prints them away from their commands.
 blhc --ignore-line '\[ *[0-9]+%\] Building CXX object .*' "$scratch/build.log"
+# blhc asks for what Debian 12's flags give, which has no stack clash or control flow protection:
+# every compile command carries both, from cmake/Hardening.cmake.
+compiles=$(grep -cE ' -o [^ ]+\.o -c ' "$scratch/build.log")
+protected=$(grep -E ' -o [^ ]+\.o -c ' "$scratch/build.log" | grep -e -fstack-clash-protection | grep -ce -fcf-protection)
+if [ "$compiles" -eq 0 ] || [ "$protected" -ne "$compiles" ]; then
+    echo "$protected of the $compiles compile commands carry -fstack-clash-protection and -fcf-protection" >&2
+    exit 1
+fi
 
 # Two packages that ship the same file cannot be installed together.
 for package in "$scratch"/*.deb; do
