@@ -7,7 +7,8 @@
 # consumer.sh cmake|pkg-config <Qt major> <build folder> [<prefix>]: builds another team's host
 # against the pane of that flavour installed in the prefix (the system's when none is named),
 # with CMake (with another team's plug-in too) or with pkg-config alone, and runs the host
-# offscreen: it loads the module, adds a view, selects it and clicks it.
+# offscreen: it loads the module, adds a view, selects it and clicks it. CXXFLAGS and LDFLAGS
+# are the compiler's and the linker's flags, as CMake takes them.
 set -euo pipefail
 way=$1
 major=$2
@@ -34,9 +35,9 @@ pkg-config)
     # The host names the module by its folder and base name, which QPluginLoader completes.
     module=$(pkg-config --variable=plugindir "$package")/navigationpane
     # Qt asks for position-independent code of the programs that use it.
-    # shellcheck disable=SC2046
-    g++ -std=c++17 -fPIC -o "$build/consumerhost" "$here/ConsumerHost.cpp" -DNAVPANE_MODULE="\"$module\"" \
-        $(pkg-config --cflags --libs "$package" "Qt${major}Test")
+    # shellcheck disable=SC2046,SC2086
+    g++ -std=c++17 -fPIC ${CXXFLAGS:-} -o "$build/consumerhost" "$here/ConsumerHost.cpp" \
+        -DNAVPANE_MODULE="\"$module\"" $(pkg-config --cflags --libs "$package" "Qt${major}Test") ${LDFLAGS:-}
     ;;
 *)
     echo "usage: consumer.sh cmake|pkg-config <Qt major> <build folder> [<prefix>]" >&2
