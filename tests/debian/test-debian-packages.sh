@@ -6,8 +6,8 @@
 
 # test-debian-packages.sh <scratch folder> <jobs>: builds every binary package of debian/ with
 # dpkg-buildpackage from a copy of the source tree (the package builds leave the tests out), and
-# checks them as a distribution would: lintian, hardening-check on the binaries, blhc on the build
-# log, hardening-check on every ELF file they ship. Then it unpacks both flavours side by side
+# checks them as a distribution would: lintian, blhc on the build log (with the stack clash and
+# control flow protection of every compile), hardening-check on every ELF file they ship. Then it unpacks both flavours side by side
 # into a scratch root with dpkg -x, where no file may belong to two packages, starts each
 # flavour's demo host there, which must load its own module, and builds another team's plug-in
 # and host against each flavour's development package. Last, autopkgtest installs the packages
@@ -112,7 +112,6 @@ bash "$here/throwaway-root.sh" "$scratch/testbed" bash -c \
     'autopkgtest --output-dir "$0" "${@}" -- chroot "$NAVPANE_THROWAWAY_ROOT"' \
     "$scratch/autopkgtest" "$scratch"/*.deb "$scratch/tests-source/"
 summary=$scratch/autopkgtest/summary
-cat "$summary"
 tests=$(grep -c '^Test-Command\|^Tests' "$source_root/debian/tests/control")
 if [ "$(grep -c ' PASS$' "$summary")" -ne "$tests" ]; then
     echo "autopkgtest passed $(grep -c ' PASS$' "$summary") of the $tests tests of debian/tests/control" >&2
