@@ -37,7 +37,7 @@ test_packages=(
     clang-14 libclang-rt-14-dev
     doxygen
     dpkg-dev file build-essential
-    rpm cpio
+    rpm rpm2cpio cpio
     debhelper lintian devscripts blhc autopkgtest
     reuse git
 )
