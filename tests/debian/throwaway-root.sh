@@ -10,7 +10,12 @@
 # Packages installed there are installed nowhere else. Needs root.
 set -euo pipefail
 if [ -z "${NAVPANE_IN_MOUNT_NAMESPACE:-}" ]; then
-    NAVPANE_IN_MOUNT_NAMESPACE=1 exec unshare --mount --propagation private bash "$0" "$@"
+    # The mounts made here must not reach the system's other mount namespaces. Inside a chroot,
+    # whose / is no mount point, its propagation cannot be changed: there it stays as the chroot's
+    # maker left it (a fresh root made with unshare --mount --propagation private keeps them in).
+    propagation=private
+    mountpoint -q / || propagation=unchanged
+    NAVPANE_IN_MOUNT_NAMESPACE=1 exec unshare --mount --propagation "$propagation" bash "$0" "$@"
 fi
 folder=$1
 shift
