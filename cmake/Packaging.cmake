@@ -2,52 +2,51 @@
 #
 # SPDX-License-Identifier: BSD-3-Clause
 
-# Debian packages from a build folder: cpack -G DEB, for systems without the Debian tool chain
-# (debian/ builds the same packages the Debian way). One package per install component, each
-# named after the flavour: the module (runtime), the interface headers with the CMake package
-# (development), the stand-in host (demo) and the API reference (doc).
-set(CPACK_GENERATOR DEB)
+# The packages that debian/ does not make, from a build folder: an archive of the whole install
+# (cpack -G TGZ) and RPM packages (cpack -G RPM), one per install component, each named after
+# the flavour: the module (runtime), the interface headers with the CMake and pkg-config
+# packages (development), the stand-in host (demo) and the API reference (doc). Debian
+# packages come from debian/ alone.
+set(CPACK_GENERATOR TGZ RPM)
 set(CPACK_PACKAGE_NAME ${NAVPANE_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR Varda)
 set(CPACK_PACKAGE_CONTACT "Navigation pane developers <navigationpane@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Navigation pane plug-in for Qt ${QT_VERSION_MAJOR} widget applications")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL runtime development demo)
 if(TARGET docs)
     list(APPEND CPACK_COMPONENTS_ALL doc)
 endif()
 
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${NAVPANE_PACKAGE_NAME})
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "Navigation pane plug-in for Qt ${QT_VERSION_MAJOR} widget applications
-The navigation pane module, which a Qt ${QT_VERSION_MAJOR} application loads with QPluginLoader.")
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${NAVPANE_PACKAGE_NAME}-dev)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "Navigation pane plug-in for Qt ${QT_VERSION_MAJOR}: development files
-The host interfaces and the CMake package ${NAVPANE_CMAKE_PACKAGE_NAME}, for the hosts and
-plug-ins that talk to the navigation pane.")
-# The CMake package finds the Qt development files that the module was built against.
-if(QT_VERSION_MAJOR EQUAL 5)
-    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS qtbase5-dev)
-else()
-    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS qt6-base-dev)
-endif()
-set(CPACK_DEBIAN_DEMO_PACKAGE_NAME ${NAVPANE_PACKAGE_NAME}-demo)
-set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_DEMO_DESCRIPTION "Navigation pane plug-in for Qt ${QT_VERSION_MAJOR}: demo host
-${NAVPANE_HOST_INSTALL_NAME}, a stand-in host application that shows the navigation pane at work.")
-set(CPACK_DEBIAN_DOC_PACKAGE_NAME ${NAVPANE_PACKAGE_NAME}-doc)
-set(CPACK_DEBIAN_DOC_PACKAGE_SECTION doc)
-set(CPACK_DEBIAN_DOC_PACKAGE_ARCHITECTURE all)
-set(CPACK_DEBIAN_DOC_DESCRIPTION "Navigation pane plug-in for Qt ${QT_VERSION_MAJOR}: API reference
-The integration guide and the reference of the host interfaces, in HTML.")
+# The archive holds every component, to unpack under a prefix of one's choice.
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+
+set(CPACK_RPM_COMPONENT_INSTALL ON)
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE BSD-3-Clause)
+set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+# The folders that the packages share with the rest of the system belong to the system.
+list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/${CMAKE_INSTALL_LIBDIR}/cmake /usr/${CMAKE_INSTALL_LIBDIR}/pkgconfig /usr/share/man /usr/share/man/man1)
+set(CPACK_RPM_RUNTIME_PACKAGE_NAME ${NAVPANE_PACKAGE_NAME})
+set(CPACK_RPM_RUNTIME_PACKAGE_GROUP System/Libraries)
+set(CPACK_RPM_DEVELOPMENT_PACKAGE_NAME ${NAVPANE_PACKAGE_NAME}-devel)
+set(CPACK_RPM_DEVELOPMENT_PACKAGE_GROUP Development/Libraries)
+set(CPACK_RPM_DEMO_PACKAGE_NAME ${NAVPANE_PACKAGE_NAME}-demo)
+set(CPACK_RPM_DOC_PACKAGE_NAME ${NAVPANE_PACKAGE_NAME}-doc)
+set(CPACK_RPM_DOC_PACKAGE_ARCHITECTURE noarch)
+# The module of the same release, and Fedora's name of the Qt development package that the
+# CMake package finds.
+set(navpane_rpm_runtime "${NAVPANE_PACKAGE_NAME} = ${PROJECT_VERSION}")
+set(CPACK_RPM_DEVELOPMENT_PACKAGE_REQUIRES "${navpane_rpm_runtime}, qt${QT_VERSION_MAJOR}-qtbase-devel")
+set(CPACK_RPM_DEMO_PACKAGE_REQUIRES ${navpane_rpm_runtime})
 
 include(CPack)
 
-cpack_add_component(runtime)
-cpack_add_component(development DEPENDS runtime)
-cpack_add_component(demo DEPENDS runtime)
-cpack_add_component(doc)
+cpack_add_component(runtime DESCRIPTION "The navigation pane module, which a Qt ${QT_VERSION_MAJOR} application loads with QPluginLoader")
+cpack_add_component(development DEPENDS runtime
+    DESCRIPTION "The host interfaces, with the CMake package ${NAVPANE_CMAKE_PACKAGE_NAME} and the pkg-config package ${NAVPANE_PACKAGE_NAME}")
+cpack_add_component(demo DEPENDS runtime
+    DESCRIPTION "${NAVPANE_HOST_INSTALL_NAME}, a stand-in host application that shows the navigation pane at work")
+cpack_add_component(doc DESCRIPTION "The integration guide and the reference of the host interfaces, in HTML")

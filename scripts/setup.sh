@@ -22,10 +22,12 @@ demo_packages=(
 # The tests add the Qt 5 build, Qt's private headers (the accessibility test, and the cursor
 # fence on Qt 5), the X server drag test, the AT-SPI checks with a screen reader, Wayland (weston nested in Xvfb),
 # the Windows build check and the Windows fence under Wine (64-bit only), the benchmarks, the
-# fuzzers, the benchmark's plot, the API reference, the Debian packages (CPack's need file; debian/ needs debhelper
-# and its build dependencies, checked with lintian, hardening-check from devscripts, and blhc),
-# the licensing check (reuse, which asks git what the tree holds), and the settings store on
-# FAT and exfat images (mounted through FUSE: these kernels have neither).
+# fuzzers, the benchmark's plot, the API reference, the packages (CPack's RPM packages need rpm,
+# and rpm2cpio and cpio to unpack them; debian/ needs debhelper and its build dependencies,
+# checked with lintian, hardening-check from devscripts and blhc, and its tests of the installed
+# packages run by autopkgtest), the translations (Qt's Linguist tools), the licensing check
+# (reuse, which asks git what the tree holds), and the settings store on exfat images (mounted
+# through FUSE: these kernels have no exfat).
 test_packages=(
     qtbase5-dev qttools5-dev qttools5-dev-tools
     qt6-base-private-dev qtbase5-private-dev
@@ -38,9 +40,10 @@ test_packages=(
     clang-14 libclang-rt-14-dev
     doxygen
     dpkg-dev file build-essential
-    debhelper lintian devscripts blhc
+    rpm rpm2cpio cpio
+    debhelper lintian devscripts blhc autopkgtest
     reuse git
-    dosfstools exfatprogs fusefat exfat-fuse
+    exfatprogs exfat-fuse
 )
 
 case ${1:-} in

@@ -150,7 +150,7 @@ check_multi_config() {
 }
 
 check_debian_packages() {
-    echo "=== Debian packages: dpkg-buildpackage, lintian, hardening, both flavours side by side ==="
+    echo "=== Debian packages: dpkg-buildpackage, lintian, hardening, both flavours side by side, autopkgtest ==="
     bash "$root/tests/debian/test-debian-packages.sh" "$build_root/debian" "$navpane_build_jobs"
 }
 

@@ -6,10 +6,12 @@
 
 # test-debian-packages.sh <scratch folder> <jobs>: builds every binary package of debian/ with
 # dpkg-buildpackage from a copy of the source tree (the package builds leave the tests out), and
-# checks them as a distribution would: lintian, hardening-check on the binaries, blhc on the build
-# log. Then it installs both flavours side by side into a scratch root with dpkg -x, starts each
+# checks them as a distribution would: lintian, blhc on the build log (with the stack clash and
+# control flow protection of every compile), hardening-check on every ELF file they ship. Then it unpacks both flavours side by side
+# into a scratch root with dpkg -x, where no file may belong to two packages, starts each
 # flavour's demo host there, which must load its own module, and builds another team's plug-in
-# against each flavour's development package.
+# and host against each flavour's development package. Last, autopkgtest installs the packages
+# into a throwaway root (this system under a layer kept in memory) and runs debian/tests there.
 set -euo pipefail
 scratch=$1
 jobs=$2
@@ -18,11 +20,14 @@ source_root=$(cd "$here/../.." && pwd)
 majors=(6 5)
 
 rm -rf "$scratch"
-mkdir -p "$scratch/source"
-# The tree as committed plus what is new, without build folders; the packages land beside it.
-git -C "$source_root" ls-files -z --cached --others --exclude-standard \
-    | tar -C "$source_root" --null --ignore-failed-read -T - -cf - \
-    | tar -C "$scratch/source" -xf -
+# The tree as committed plus what is new, without build folders: one copy to build the packages
+# from, which land beside it, and one for autopkgtest to take its tests from.
+for copy in source tests-source; do
+    mkdir -p "$scratch/$copy"
+    git -C "$source_root" ls-files -z --cached --others --exclude-standard \
+        | tar -C "$source_root" --null --ignore-failed-read -T - -cf - \
+        | tar -C "$scratch/$copy" -xf -
+done
 if ! (cd "$scratch/source" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -b -uc -us) \
         > "$scratch/build.log" 2>&1; then
     tail -n 60 "$scratch/build.log"
@@ -51,6 +56,14 @@ lintian --fail-on error,warning --info "$scratch"/*.changes
 # blhc: every compile and link command of the log carried the hardening flags, FORTIFY included.
 # CMake's progress lines are not commands; a parallel make prints them away from their commands.
 blhc --ignore-line '\[ *[0-9]+%\] Building CXX object .*' "$scratch/build.log"
+# blhc asks for what Debian 12's flags give, which has no stack clash or control flow protection:
+# every compile command carries both, from cmake/Hardening.cmake.
+compiles=$(grep -cE ' -o [^ ]+\.o -c ' "$scratch/build.log")
+protected=$(grep -E ' -o [^ ]+\.o -c ' "$scratch/build.log" | grep -e -fstack-clash-protection | grep -ce -fcf-protection)
+if [ "$compiles" -eq 0 ] || [ "$protected" -ne "$compiles" ]; then
+    echo "$protected of the $compiles compile commands carry -fstack-clash-protection and -fcf-protection" >&2
+    exit 1
+fi
 
 # Two packages that ship the same file cannot be installed together.
 for package in "$scratch"/*.deb; do
@@ -66,16 +79,27 @@ for package in "$scratch"/*.deb; do
     dpkg -x "$package" "$scratch/root"
 done
 
+# Every ELF file that a package ships is hardened: the module, the demo host, of both flavours.
+mapfile -t elf_files < <(find "$scratch/root" -path "$scratch/root/usr/lib/debug" -prune -o -type f -print \
+    | while read -r file; do [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] && echo "$file"; done)
+if [ ${#elf_files[@]} -ne $((2 * ${#majors[@]})) ]; then
+    echo "ELF files shipped: ${elf_files[*]}; expected a module and a demo host per flavour" >&2
+    exit 1
+fi
+bash "$here/check-hardening.sh" "${elf_files[@]}"
+
+# The scripts that Doxygen copies into the reference are not the project's: debian/copyright
+# names each of them (jQuery is Debian's own, linked).
+for script in $(find "$scratch/root/usr/share/doc" -type f -name '*.js' -printf '%f\n' | sort -u); do
+    if ! grep -qw "$script" "$source_root/debian/copyright"; then
+        echo "The -doc packages ship $script, which debian/copyright does not name" >&2
+        exit 1
+    fi
+done
+
 for major in "${majors[@]}"; do
     flavour=navigationpane-qt$major
-    host=$scratch/root/usr/bin/navpane-host-qt$major
-    module=$(find "$scratch/root/usr/lib" -path "*/$flavour/plugins/libnavigationpane.so")
-    # Debian 12's hardening, as dpkg-buildflags gives it: PIE, the stack protector, RELRO and
-    # BIND_NOW; its flags ask for no control flow protection. FORTIFY is blhc's to show: the
-    # binaries make no libc call that fortifying could check (their memcpy calls have sizes
-    # known only at run time), so hardening-check finds no fortified function in them.
-    hardening-check --nofortify --nocfprotection "$host" "$module"
-    QT_QPA_PLATFORM=offscreen "$host" --settings-dir "$scratch/settings-qt$major" \
+    QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/navpane-host-qt$major" --settings-dir "$scratch/settings-qt$major" \
         --screenshot "$scratch/host-qt$major.png"
     echo "navpane-host-qt$major loaded $flavour's module"
     # Each flavour's module carries its catalogues of translations as resources, named in rcc's
@@ -85,9 +109,17 @@ for major in "${majors[@]}"; do
     done
     echo "$flavour's module carries its German and Arabic catalogues"
     test -f "$scratch/root/usr/share/doc/$flavour-doc/html/index.html"
-    cmake -S "$source_root/tests/packageconsumer" -B "$scratch/consumer-qt$major" -G Ninja \
-        -DCMAKE_PREFIX_PATH="$scratch/root/usr" -DNAVPANE_QT_MAJOR="$major" > /dev/null
-    cmake --build "$scratch/consumer-qt$major" --parallel "$jobs"
-    objdump -p "$scratch/consumer-qt$major/libconsumer.so" | grep -q "NEEDED *libQt${major}Core"
-    echo "another team's plug-in built against $flavour-dev"
+    bash "$source_root/tests/packageconsumer/consumer.sh" cmake "$major" "$scratch/consumer-qt$major" "$scratch/root/usr"
+    echo "another team's plug-in and host built against $flavour-dev"
 done
+
+# debian/tests, as a distribution runs them: every test passes, none is skipped.
+bash "$here/throwaway-root.sh" "$scratch/testbed" bash -c \
+    'autopkgtest --output-dir "$0" "${@}" -- chroot "$NAVPANE_THROWAWAY_ROOT"' \
+    "$scratch/autopkgtest" "$scratch"/*.deb "$scratch/tests-source/"
+summary=$scratch/autopkgtest/summary
+tests=$(grep -c '^Test-Command\|^Tests' "$source_root/debian/tests/control")
+if [ "$(grep -c ' PASS$' "$summary")" -ne "$tests" ]; then
+    echo "autopkgtest passed $(grep -c ' PASS$' "$summary") of the $tests tests of debian/tests/control" >&2
+    exit 1
+fi
