@@ -146,8 +146,10 @@ void CNavigator::uninitialize()
         saveAndDestroyFrame();
         delete navigatorHost;
     }
-    // A host may exit right after this call, without deleting the plug-in object.
-    SettingsFile::write(settings());
+    // A host may exit right after this call, without deleting the plug-in object. A store
+    // never made holds nothing to write.
+    if (settingsStore)
+        SettingsFile::write(*settingsStore);
     if (subNavContainer) {
         subNavContainer->destroyWidget();
         delete subNavContainer;

@@ -104,6 +104,7 @@ for major in "${majors[@]}"; do
     echo "navpane-host-qt$major loaded $flavour's module"
     # Each flavour's module carries its catalogues of translations as resources, named in rcc's
     # big-endian UTF-16.
+    module=$(find "$scratch/root/usr/lib" -path "*/$flavour/plugins/libnavigationpane.so")
     for language in de ar; do
         strings -eb "$module" | grep -qx "navigationpane_$language.qm"
     done
