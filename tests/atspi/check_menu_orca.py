@@ -72,6 +72,8 @@ def main():
             application = check_host.find_application(pyatspi)
             check_host.give_the_host_the_keyboard(pyatspi, application, x_server)
             orca = check_orca.start_orca(folder, log, output)
+            # Its first words are the active window's name: keys pressed before are not heard.
+            wait_for("orca to start speaking", log.spoken_since)
             run_checks(pyatspi, application, x_server, log)
         except CheckFailed as failure:
             output.seek(0)
