@@ -28,6 +28,7 @@
 #include "CHostStyle.h"
 #include "CHostWindow.h"
 #include "FindButton.h"
+#include "HostScreenshot.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
 #include "NavigationPaneStyle.h"
@@ -81,41 +82,6 @@ QColor over(const QColor &top, const QColor &bottom)
     return QColor::fromRgbF(top.redF() * alpha + bottom.redF() * (1 - alpha),
                             top.greenF() * alpha + bottom.greenF() * (1 - alpha),
                             top.blueF() * alpha + bottom.blueF() * (1 - alpha));
-}
-
-// The picture that the host executable takes of its window, run offscreen with its settings in
-// folder and these arguments more; null when the host fails.
-QImage hostScreenshot(const QTemporaryDir &folder, const QStringList &arguments = {})
-{
-    const QString picture = folder.filePath(QStringLiteral("host.png"));
-    QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    host.setProcessEnvironment(environment);
-    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE),
-               QStringList{QStringLiteral("--settings-dir"), folder.path(), QStringLiteral("--screenshot"), picture}
-                   + arguments);
-    if (!host.waitForFinished(30000) || host.exitStatus() != QProcess::NormalExit || host.exitCode() != 0)
-        return QImage();
-    return QImage(picture);
-}
-
-// The mean column of the pixels in image that are drawn in color, give or take; -1 for none.
-int meanColumnOf(const QImage &image, const QColor &color)
-{
-    qint64 sum = 0;
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (qAbs(pixel.red() - color.red()) < 8 && qAbs(pixel.green() - color.green()) < 8
-                && qAbs(pixel.blue() - color.blue()) < 8) {
-                sum += x;
-                ++count;
-            }
-        }
-    }
-    return count ? int(sum / count) : -1;
 }
 
 // The mean column of the pixels that differ between two pictures of one size; -1 for none.

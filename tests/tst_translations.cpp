@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "HostScreenshot.h"
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
@@ -113,38 +114,6 @@ QByteArray contentsOf(const QString &file)
     return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
 }
 
-// The demo host's picture of itself, run offscreen with these arguments and variables.
-QImage hostScreenshot(const QTemporaryDir &folder, const QStringList &arguments, const QStringList &variables)
-{
-    const QString picture = folder.filePath(QStringLiteral("host.png"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const QString &variable : variables)
-        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
-    QProcess host;
-    host.setProcessEnvironment(environment);
-    host.start(QStringLiteral(NAVPANE_HOST_EXECUTABLE),
-               QStringList{QStringLiteral("--settings-dir"), folder.path(), QStringLiteral("--screenshot"), picture} + arguments);
-    if (!host.waitForFinished(30000) || host.exitStatus() != QProcess::NormalExit || host.exitCode() != 0)
-        return QImage();
-    return QImage(picture);
-}
-
-// The mean column of the pixels drawn in color; -1 for none.
-int meanColumnOf(const QImage &image, const QColor &color)
-{
-    qint64 sum = 0;
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == color) {
-                sum += x;
-                ++count;
-            }
-        }
-    }
-    return count ? int(sum / count) : -1;
-}
 }
 
 class tst_Translations : public QObject
