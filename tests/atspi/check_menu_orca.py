@@ -5,22 +5,20 @@
 """A row moved through its context menu, as a person hears it through a real screen reader, orca.
 
 check_menu_orca.py <host executable>, run in a D-Bus session of its own on an X server: starts
-the accessibility bus, the host and orca as check_orca.py does. Tabs into the pane, opens the
-focused tab's menu with the Menu key, chooses "Move Down" with Down and Return; checks that the
-tab moved one row down, kept the focus, and that orca would speak its name after the menu had
-closed. Exits 0 when it would, 1 otherwise. Qt gives the focus back to the tab as the menu
-closes, just before the move, and orca reads the tab from that too: which of the two events it
-spoke from, the check cannot tell (the accessibility test sees the pane's own).
+the accessibility bus, the host and orca as check_orca.py does, beside another process named
+orca. Tabs into the pane, opens the focused tab's menu with the Menu key, chooses "Move Down"
+with Down and Return; checks that the tab moved one row down, kept the focus, and that orca
+would speak its name after the menu had closed. Exits 0 when it would, 1 otherwise, 77 without a
+PID namespace for orca. Qt gives the focus back to the tab as the menu closes, just before the
+move, and orca reads the tab from that too: which of the two events it spoke from, the check
+cannot tell (the accessibility test sees the pane's own).
 """
 
-import os
-import subprocess
 import sys
-import tempfile
 
 import check_host
 import check_orca
-from check_host import CheckFailed, check, wait_for
+from check_host import check, wait_for
 
 MOVED = check_host.TABS[0]
 MOVE_DOWN = "Move Down"
@@ -54,39 +52,10 @@ def run_checks(pyatspi, application, x_server, log):
 
 
 def main():
-    if not check_orca.can_make_pid_namespace():
-        print(check_orca.NO_PID_NAMESPACE)
-        return 77
-    processes = []
-    orca = None
-    log = check_orca.OrcaLog()
-    with tempfile.TemporaryDirectory() as folder, open(os.path.join(folder, "orca.out"), "w+") as output:
-        try:
-            x_server = check_host.XServer()
-            check_host.start_accessibility_bus(processes, x_server)
-            # pyatspi connects to the accessibility bus as it is imported.
-            import pyatspi
-            environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            processes.append(subprocess.Popen([sys.argv[1], "--settings-dir", folder], env=environment,
-                                              stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT))
-            application = check_host.find_application(pyatspi)
-            check_host.give_the_host_the_keyboard(pyatspi, application, x_server)
-            orca = check_orca.start_orca(folder, log, output)
-            # Its first words are the active window's name: keys pressed before are not heard.
-            wait_for("orca to start speaking", log.spoken_since)
-            run_checks(pyatspi, application, x_server, log)
-        except CheckFailed as failure:
-            output.seek(0)
-            print("FAIL: %s\n--- orca would have spoken ---\n%s\n--- orca's output ---\n%s"
-                  % (failure, "\n".join(log.spoken_since()[-30:]), output.read()[-4000:]))
-            return 1
-        finally:
-            if orca:
-                check_orca.stop_orca(orca)
-            for process in reversed(processes):
-                check_orca.stop(process)
-    print("PASS: after %s from its menu orca speaks the moved tab, %s" % (MOVE_DOWN, MOVED))
-    return 0
+    status = check_orca.run_with_orca(run_checks)
+    if status == 0:
+        print("PASS: after %s from its menu orca speaks the moved tab, %s" % (MOVE_DOWN, MOVED))
+    return status
 
 
 if __name__ == "__main__":

@@ -198,7 +198,11 @@ def stop_orca(process):
     stop(process)
 
 
-def main():
+def run_with_orca(run_checks):
+    """Starts the host on the accessibility bus, and orca in a PID namespace of its own beside
+    another process named orca, which it must leave running; then run_checks(pyatspi, application,
+    x_server, log). Returns the exit status: 0 when the checks held, 1 when one failed (printed with
+    what orca would have spoken), 77 when no PID namespace can be made."""
     if not can_make_pid_namespace():
         print(NO_PID_NAMESPACE)
         return 77
@@ -219,7 +223,7 @@ def main():
             # orca starts speaking once there is an active window.
             check_host.give_the_host_the_keyboard(pyatspi, application, x_server)
             orca = start_orca(folder, log, output)
-            # Its first words are the active window's name.
+            # Its first words are the active window's name: keys pressed before are not heard.
             wait_for("orca to start speaking", log.spoken_since)
             run_checks(pyatspi, application, x_server, log)
             check(other_orca.poll() is None, "the other process named orca ended: %s" % other_orca.returncode)
@@ -234,9 +238,15 @@ def main():
             for process in reversed(processes):
                 stop(process)
             stop(other_orca)
-    print("PASS: beside another process named orca, orca named the tab of each key, with its row, and no "
-          "other: %s" % ", ".join("%s %d" % heard for heard in [ENTERED] + [step[2:] for step in STEPS]))
     return 0
+
+
+def main():
+    status = run_with_orca(run_checks)
+    if status == 0:
+        print("PASS: beside another process named orca, orca named the tab of each key, with its row, and no "
+              "other: %s" % ", ".join("%s %d" % heard for heard in [ENTERED] + [step[2:] for step in STEPS]))
+    return status
 
 
 if __name__ == "__main__":
