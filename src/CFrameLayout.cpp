@@ -43,6 +43,29 @@ const QString &styleRole(bool viewButton, RowPosition position)
     return roles[viewButton ? 1 : 0][position];
 }
 
+// A row of the frame. Qt's widget item bounds a widget by its size hint in each direction its
+// size policy does not grow, and computes the hint to know that bound even where the policy
+// grows; a push button's hint measures its label, which the placing of a row never needs.
+class Row : public QWidgetItemV2
+{
+public:
+    using QWidgetItemV2::QWidgetItemV2;
+
+    QSize maximumSize() const override
+    {
+        const QWidget *row = widget();
+        const QSizePolicy policy = row->sizePolicy();
+        const QSize bound = row->maximumSize();
+        const bool hintBoundsWidth = bound.width() == QWIDGETSIZE_MAX
+            && !(policy.horizontalPolicy() & QSizePolicy::GrowFlag);
+        const bool hintBoundsHeight = bound.height() == QWIDGETSIZE_MAX
+            && !(policy.verticalPolicy() & QSizePolicy::GrowFlag);
+        if (isEmpty() || alignment() || hintBoundsWidth || hintBoundsHeight)
+            return QWidgetItemV2::maximumSize();
+        return bound;
+    }
+};
+
 bool matchesFilter(const CContentBtn *button, int filter)
 {
     switch (filter) {
@@ -213,7 +236,7 @@ void CFrameLayout::addButtonWidget(QWidget *widget, int mode)
     widget->setParent(parentWidget());
     if (auto *button = qobject_cast<CContentBtn *>(widget))
         button->setMode(mode);
-    insertItem(0, new QWidgetItemV2(widget));
+    insertItem(0, new Row(widget));
 }
 
 void CFrameLayout::removeButtonWidget(QWidget *widget)
@@ -247,7 +270,7 @@ void CFrameLayout::placeAtBottom(const QList<QWidget *> &placed)
         QLayoutItem *row = moving.value(*widget);
         if (!row) {
             (*widget)->setParent(parentWidget());
-            row = new QWidgetItemV2(*widget);
+            row = new Row(*widget);
         }
         reordered.append(row);
     }
