@@ -52,6 +52,8 @@ bool isMenuKey(int key, Qt::KeyboardModifiers modifiers)
     return (key == Qt::Key_Menu && modifiers == Qt::NoModifier) || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
 }
 
+const QString noStyleRole;
+
 bool isArrowKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -61,6 +63,7 @@ bool isArrowKey(int key)
 CContentBtn::CContentBtn()
     : QPushButton(nullptr)
     , dragHolds(this)
+    , styleRoleKnown(&noStyleRole)
 {
     PaneAccessibility::install();
     setCheckable(true);
@@ -78,9 +81,12 @@ CContentBtn::~CContentBtn() = default;
 
 void CContentBtn::setDragLocked(bool locked)
 {
+    // The property follows dragLocked alone. Unlocked buttons carry none, so that the many pay
+    // nothing for the few.
+    if (locked == dragLocked)
+        return;
     dragLocked = locked;
-    // Unlocked buttons carry no property, so that the many pay nothing for the few.
-    StyleProperty::set(this, NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
+    StyleProperty::change(this, NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
 }
 
 void CContentBtn::setSelected(bool on)

@@ -60,9 +60,10 @@ public:
     // Held while a drag from outside is over the button and while its drop handler runs, and
     // by the frame's drag while the button is the one dragged.
     DragHold &dragHold() { return dragHolds; }
-    // The style role that the frame layout last found or wrote on the button, null once anyone
-    // writes the role again: reading a role back costs a look-up among all the button's
-    // properties, and the layout names every row's role in each of its passes.
+    // The style role that the frame layout last found or wrote on the button, the empty role
+    // while the button has none, and null once anyone writes the role again: reading a role
+    // back costs a look-up among all the button's properties, and the layout names every row's
+    // role in each of its passes.
     const QString *knownStyleRole() const { return styleRoleKnown; }
     void setKnownStyleRole(const QString *role) { styleRoleKnown = role; }
 
@@ -119,7 +120,7 @@ private:
     // Runs from the enter of a drag from outside until it leaves, drops or chooses the view.
     QBasicTimer dragHoverTimer;
     DragHold dragHolds;
-    const QString *styleRoleKnown = nullptr;
+    const QString *styleRoleKnown;
 };
 
 #endif // CCONTENTBTN_H

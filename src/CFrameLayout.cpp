@@ -185,11 +185,13 @@ void CFrameLayout::setGeometry(const QRect &rect)
         if (button && button->mode() != CContentBtn::FullMode)
             button->setMode(CContentBtn::FullMode);
         const QString &role = styleRole(button, positionOf(position++, shown));
-        if (!button || button->knownStyleRole() != &role) {
+        if (!button || !button->knownStyleRole()) {
             StyleProperty::set(row->widget(), NavigationPaneStyle::styleRoleProperty, role);
-            if (button)
-                button->setKnownStyleRole(&role);
+        } else if (button->knownStyleRole() != &role) {
+            StyleProperty::change(button, NavigationPaneStyle::styleRoleProperty, role);
         }
+        if (button)
+            button->setKnownStyleRole(&role);
         if (!rowsPlaced)
             row->setGeometry(slot);
         slot.translate(0, -height);

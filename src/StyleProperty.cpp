@@ -9,8 +9,12 @@
 
 void StyleProperty::set(QWidget *widget, const char *name, const QVariant &value)
 {
-    if (widget->property(name) == value)
-        return;
+    if (widget->property(name) != value)
+        change(widget, name, value);
+}
+
+void StyleProperty::change(QWidget *widget, const char *name, const QVariant &value)
+{
     widget->setProperty(name, value);
     if (widget->testAttribute(Qt::WA_WState_Polished)) {
         QStyle *style = widget->style();

@@ -16,6 +16,9 @@ namespace StyleProperty {
 // already, polishes it again. Style sheets select on the properties that a widget had when it
 // was polished, and a widget polished again with an equal value would only cost time.
 void set(QWidget *widget, const char *name, const QVariant &value);
+// The same for a caller that knows value to differ from the property's current one, which
+// saves looking the name up among the widget's declared properties twice.
+void change(QWidget *widget, const char *name, const QVariant &value);
 
 }
 
