@@ -53,9 +53,8 @@ public:
 
     QSize maximumSize() const override
     {
-        const QWidget *row = widget();
-        const QSizePolicy policy = row->sizePolicy();
-        const QSize bound = row->maximumSize();
+        const QSizePolicy policy = wid->sizePolicy();
+        const QSize bound = wid->maximumSize();
         const bool hintBoundsWidth = bound.width() == QWIDGETSIZE_MAX
             && !(policy.horizontalPolicy() & QSizePolicy::GrowFlag);
         const bool hintBoundsHeight = bound.height() == QWIDGETSIZE_MAX
