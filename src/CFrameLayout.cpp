@@ -45,24 +45,43 @@ const QString &styleRole(bool viewButton, RowPosition position)
 
 // A row of the frame. Qt's widget item bounds a widget by its size hint in each direction its
 // size policy does not grow, and computes the hint to know that bound even where the policy
-// grows; a push button's hint measures its label, which the placing of a row never needs.
+// grows; a push button's hint measures its label, which the placing of a row never needs. The
+// bound is kept until the layout is invalidated, as Qt's item keeps its sizes: reading it from
+// the widget in each pass would reach into every row's private data.
 class Row : public QWidgetItemV2
 {
 public:
-    using QWidgetItemV2::QWidgetItemV2;
+    Row(QWidget *widget, const int &sizesRevision)
+        : QWidgetItemV2(widget)
+        , sizesRevision(sizesRevision)
+    {
+    }
 
+    // Qt invalidates the layout when a row is shown or hidden or gets an alignment too.
     QSize maximumSize() const override
     {
-        const QSizePolicy policy = wid->sizePolicy();
-        const QSize bound = wid->maximumSize();
-        const bool hintBoundsWidth = bound.width() == QWIDGETSIZE_MAX
-            && !(policy.horizontalPolicy() & QSizePolicy::GrowFlag);
-        const bool hintBoundsHeight = bound.height() == QWIDGETSIZE_MAX
-            && !(policy.verticalPolicy() & QSizePolicy::GrowFlag);
-        if (isEmpty() || alignment() || hintBoundsWidth || hintBoundsHeight)
-            return QWidgetItemV2::maximumSize();
+        if (boundRevision != sizesRevision) {
+            bound = isEmpty() || alignment() ? QWidgetItemV2::maximumSize() : widgetBound();
+            boundRevision = sizesRevision;
+        }
         return bound;
     }
+
+private:
+    QSize widgetBound() const
+    {
+        const QSizePolicy policy = wid->sizePolicy();
+        const QSize widgetMaximum = wid->maximumSize();
+        const bool hintBoundsWidth = widgetMaximum.width() == QWIDGETSIZE_MAX
+            && !(policy.horizontalPolicy() & QSizePolicy::GrowFlag);
+        const bool hintBoundsHeight = widgetMaximum.height() == QWIDGETSIZE_MAX
+            && !(policy.verticalPolicy() & QSizePolicy::GrowFlag);
+        return hintBoundsWidth || hintBoundsHeight ? QWidgetItemV2::maximumSize() : widgetMaximum;
+    }
+
+    const int &sizesRevision;
+    mutable QSize bound;
+    mutable int boundRevision = -1;
 };
 
 bool matchesFilter(const CContentBtn *button, int filter)
@@ -184,13 +203,16 @@ void CFrameLayout::setGeometry(const QRect &rect)
         if (button && button->mode() != CContentBtn::FullMode)
             button->setMode(CContentBtn::FullMode);
         const QString &role = styleRole(button, positionOf(position++, shown));
-        if (!button || !button->knownStyleRole()) {
+        if (!button) {
             StyleProperty::set(row->widget(), NavigationPaneStyle::styleRoleProperty, role);
         } else if (button->knownStyleRole() != &role) {
-            StyleProperty::change(button, NavigationPaneStyle::styleRoleProperty, role);
-        }
-        if (button)
+            // A role written by someone else may be this one already.
+            if (button->knownStyleRole())
+                StyleProperty::change(button, NavigationPaneStyle::styleRoleProperty, role);
+            else
+                StyleProperty::set(button, NavigationPaneStyle::styleRoleProperty, role);
             button->setKnownStyleRole(&role);
+        }
         if (!rowsPlaced)
             row->setGeometry(slot);
         slot.translate(0, -height);
@@ -203,6 +225,7 @@ void CFrameLayout::setGeometry(const QRect &rect)
 void CFrameLayout::invalidate()
 {
     invalidated = true;
+    ++sizesRevision;
     QLayout::invalidate();
 }
 
@@ -237,7 +260,7 @@ void CFrameLayout::addButtonWidget(QWidget *widget, int mode)
     widget->setParent(parentWidget());
     if (auto *button = qobject_cast<CContentBtn *>(widget))
         button->setMode(mode);
-    insertItem(0, new Row(widget));
+    insertItem(0, new Row(widget, sizesRevision));
 }
 
 void CFrameLayout::removeButtonWidget(QWidget *widget)
@@ -271,7 +294,7 @@ void CFrameLayout::placeAtBottom(const QList<QWidget *> &placed)
         QLayoutItem *row = moving.value(*widget);
         if (!row) {
             (*widget)->setParent(parentWidget());
-            row = new Row(*widget);
+            row = new Row(*widget, sizesRevision);
         }
         reordered.append(row);
     }
@@ -308,8 +331,13 @@ void CFrameLayout::moveItem(QLayoutItem *target, QLayoutItem *moved)
     const int from = rowIndexOf(moved);
     const int to = rowIndexOf(target);
     if (from != -1 && to != -1) {
+        // A move keeps the count and the height of the shown rows: a reorder drag moves its
+        // placeholder at every row it passes.
+        const bool measured = measuredRowsRevision == rowsRevision;
         rows.move(from, to);
         ++rowsRevision;
+        if (measured)
+            measuredRowsRevision = rowsRevision;
     }
     update();
 }
@@ -360,19 +388,32 @@ bool CFrameLayout::isShown(QLayoutItem *row)
 
 int CFrameLayout::shownRowCount() const
 {
-    return int(std::count_if(rows.cbegin(), rows.cend(), isShown));
+    updateRowMeasures();
+    return shownRows;
+}
+
+int CFrameLayout::rowHeight() const
+{
+    updateRowMeasures();
+    return shownRowHeight;
 }
 
 // The style's height, or more where a row's widget may not be lower, as a style sheet's
 // min-height makes it: the rows must not overlap.
-int CFrameLayout::rowHeight() const
+void CFrameLayout::updateRowMeasures() const
 {
-    int height = itemHeight;
+    if (measuredRowsRevision == rowsRevision && measuredSizesRevision == sizesRevision)
+        return;
+    shownRows = 0;
+    shownRowHeight = itemHeight;
     for (QLayoutItem *row : rows) {
-        if (isShown(row))
-            height = qMax(height, row->widget()->minimumHeight());
+        if (isShown(row)) {
+            ++shownRows;
+            shownRowHeight = qMax(shownRowHeight, row->widget()->minimumHeight());
+        }
     }
-    return height;
+    measuredRowsRevision = rowsRevision;
+    measuredSizesRevision = sizesRevision;
 }
 
 // One routine for the three sizes, so that they agree: only the width depends on the kind.

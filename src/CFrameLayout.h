@@ -68,6 +68,7 @@ private:
     int shownRowCount() const;
     int rowIndexOf(const QLayoutItem *item) const;
     int rowHeight() const;
+    void updateRowMeasures() const;
     QSize layoutSize(QSize (QLayoutItem::*itemSize)() const) const;
 
     QList<QLayoutItem *> rows;
@@ -84,6 +85,16 @@ private:
     QRect placedRect;
     int placedRevision = -1;
     bool invalidated = true;
+    // Rises whenever Qt invalidates the layout, as it does when a shown row's widget changes
+    // its size constraints or a row is shown or hidden: the rows keep their bounds, and the
+    // layout the count and height of the shown rows, until then or until a row comes, goes or
+    // moves. Reading them from every widget in each pass would reach into every row's private
+    // data.
+    int sizesRevision = 0;
+    mutable int shownRows = 0;
+    mutable int shownRowHeight = 0;
+    mutable int measuredRowsRevision = -1;
+    mutable int measuredSizesRevision = -1;
 };
 
 #endif // CFRAMELAYOUT_H

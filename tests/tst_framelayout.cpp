@@ -335,21 +335,34 @@ void tst_FrameLayout::hiddenItemsKeepTheirPlaceButTakeNoRow()
 void tst_FrameLayout::passOverTheSameRectangleFollowsEveryChange_data()
 {
     QTest::addColumn<QString>("change");
-    // The rows' tops, top row first, of A, B and C; -1 for a widget without a shown row.
-    QTest::addColumn<QList<int>>("tops");
+    // The geometries of A, B and C, top row first; a null one for a widget without a shown row.
+    QTest::addColumn<QList<QRect>>("geometries");
 
-    QTest::newRow("nothing") << "nothing" << QList<int>{24, 46, 68};
-    QTest::newRow("middle-hidden") << "hide-B" << QList<int>{46, -1, 68};
-    QTest::newRow("hidden-shown-again") << "show-B" << QList<int>{24, 46, 68};
-    QTest::newRow("top-to-bottom") << "move-A-to-bottom" << QList<int>{68, 24, 46};
-    QTest::newRow("middle-taken-out") << "remove-B" << QList<int>{46, -1, 68};
-    QTest::newRow("bottom-margin-grown") << "margins" << QList<int>{14, 36, 58};
+    const auto rows = [](int a, int b, int c) {
+        QList<QRect> geometries;
+        for (const int top : {a, b, c})
+            geometries.append(top == -1 ? QRect() : QRect(10, top, 120, 22));
+        return geometries;
+    };
+    QTest::newRow("nothing") << "nothing" << rows(24, 46, 68);
+    QTest::newRow("middle-hidden") << "hide-B" << rows(46, -1, 68);
+    QTest::newRow("hidden-shown-again") << "show-B" << rows(24, 46, 68);
+    QTest::newRow("top-to-bottom") << "move-A-to-bottom" << rows(68, 24, 46);
+    QTest::newRow("middle-taken-out") << "remove-B" << rows(46, -1, 68);
+    QTest::newRow("bottom-margin-grown") << "margins" << rows(14, 36, 58);
+    // A shown widget that changes its size constraints changes the rows it was placed in.
+    QTest::newRow("middle-needs-more-height")
+        << "B-minimum-height-30" << QList<QRect>{{10, 0, 120, 30}, {10, 30, 120, 30}, {10, 60, 120, 30}};
+    QTest::newRow("middle-narrower") << "B-maximum-width-60"
+                                     << QList<QRect>{{10, 24, 120, 22}, {10, 46, 60, 22}, {10, 68, 120, 22}};
+    QTest::newRow("middle-lower") << "B-maximum-height-12"
+                                  << QList<QRect>{{10, 24, 120, 22}, {10, 51, 120, 12}, {10, 68, 120, 22}};
 }
 
 void tst_FrameLayout::passOverTheSameRectangleFollowsEveryChange()
 {
     QFETCH(QString, change);
-    QFETCH(QList<int>, tops);
+    QFETCH(QList<QRect>, geometries);
     QWidget parent;
     CFrameLayout *layout = frameLayoutOn(&parent);
     QList<QWidget *> widgets;
@@ -373,11 +386,17 @@ void tst_FrameLayout::passOverTheSameRectangleFollowsEveryChange()
         layout->removeButtonWidget(b);
     else if (change == QLatin1String("margins"))
         layout->setContentsMargins(10, 0, 10, 20);
+    else if (change == QLatin1String("B-minimum-height-30"))
+        b->setMinimumHeight(30);
+    else if (change == QLatin1String("B-maximum-width-60"))
+        b->setMaximumWidth(60);
+    else if (change == QLatin1String("B-maximum-height-12"))
+        b->setMaximumHeight(12);
     layout->setGeometry(rect);
 
     for (int i = 0; i < widgets.size(); ++i) {
-        if (tops.at(i) != -1)
-            QCOMPARE(widgets.at(i)->geometry(), QRect(10, tops.at(i), 120, 22));
+        if (!geometries.at(i).isNull())
+            QCOMPARE(widgets.at(i)->geometry(), geometries.at(i));
     }
 }
 
