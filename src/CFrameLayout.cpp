@@ -213,7 +213,9 @@ void CFrameLayout::setGeometry(const QRect &rect)
                 StyleProperty::set(button, NavigationPaneStyle::styleRoleProperty, role);
             button->setKnownStyleRole(&role);
         }
-        if (!rowsPlaced)
+        // A row that fills the slot it has already needs no placing: a reorder drag moves its
+        // placeholder by one row at a time, and the rows outside the two stay where they are.
+        if (!rowsPlaced && row->geometry() != slot)
             row->setGeometry(slot);
         slot.translate(0, -height);
     }

@@ -54,8 +54,8 @@ void CNavigator::initialize(qint32, qint32, qint32)
     translation.install();
 
     navigatorHost = new CNavigatorHost(this);
-    StyleProperty::set(navigatorHost, NavigationPaneStyle::themeRoleProperty,
-                       QString::fromLatin1(NavigationPaneStyle::paneThemeRole));
+    StyleProperty::change(navigatorHost, NavigationPaneStyle::themeRoleProperty,
+                          QString::fromLatin1(NavigationPaneStyle::paneThemeRole));
     // The slots keep their names for hosts; the pane's own connections need no look-up of
     // them. The count must reach the store while destroyFrame runs, so this connection comes
     // before createFrame.

@@ -52,7 +52,7 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
 {
     PaneAccessibility::install();
     setFrameStyle(QFrame::StyledPanel);
-    StyleProperty::set(this, NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
+    StyleProperty::change(this, NavigationPaneStyle::styleRoleProperty, QString::fromLatin1(NavigationPaneStyle::frameHostRole));
     setContentsMargins(0, 0, 0, 0);
     host = qobject_cast<CNavigatorHost *>(parent);
 
@@ -62,8 +62,8 @@ CNavigatorFrame::CNavigatorFrame(QWidget *parent)
     placeholderFrame = new QFrame(this);
     placeholderFrame->hide();
     placeholderFrame->setFrameStyle(QFrame::StyledPanel);
-    StyleProperty::set(placeholderFrame, NavigationPaneStyle::styleRoleProperty,
-                       QString::fromLatin1(NavigationPaneStyle::placeholderRole));
+    StyleProperty::change(placeholderFrame, NavigationPaneStyle::styleRoleProperty,
+                          QString::fromLatin1(NavigationPaneStyle::placeholderRole));
     placeholderItem = new QWidgetItem(placeholderFrame);
 
     setAcceptDrops(true);
