@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QStyle>
 #include <QWidget>
-#include <algorithm>
 #include <utility>
 
 #include "CContentBtn.h"
@@ -47,22 +46,23 @@ const QString &styleRole(bool viewButton, RowPosition position)
 // size policy does not grow, and computes the hint to know that bound even where the policy
 // grows; a push button's hint measures its label, which the placing of a row never needs. The
 // bound is kept until the layout is invalidated, as Qt's item keeps its sizes: reading it from
-// the widget in each pass would reach into every row's private data.
+// the widget in each pass would reach into every row's private data. A row taken out of the
+// layout may outlive it, and shares the count of invalidations with it.
 class Row : public QWidgetItemV2
 {
 public:
-    Row(QWidget *widget, const int &sizesRevision)
+    Row(QWidget *widget, std::shared_ptr<const int> sizesRevision)
         : QWidgetItemV2(widget)
-        , sizesRevision(sizesRevision)
+        , sizesRevision(std::move(sizesRevision))
     {
     }
 
     // Qt invalidates the layout when a row is shown or hidden or gets an alignment too.
     QSize maximumSize() const override
     {
-        if (boundRevision != sizesRevision) {
+        if (boundRevision != *sizesRevision) {
             bound = isEmpty() || alignment() ? QWidgetItemV2::maximumSize() : widgetBound();
-            boundRevision = sizesRevision;
+            boundRevision = *sizesRevision;
         }
         return bound;
     }
@@ -79,7 +79,7 @@ private:
         return hintBoundsWidth || hintBoundsHeight ? QWidgetItemV2::maximumSize() : widgetMaximum;
     }
 
-    const int &sizesRevision;
+    const std::shared_ptr<const int> sizesRevision;
     mutable QSize bound;
     mutable int boundRevision = -1;
 };
@@ -227,7 +227,7 @@ void CFrameLayout::setGeometry(const QRect &rect)
 void CFrameLayout::invalidate()
 {
     invalidated = true;
-    ++sizesRevision;
+    ++*sizesRevision;
     QLayout::invalidate();
 }
 
@@ -404,7 +404,7 @@ int CFrameLayout::rowHeight() const
 // min-height makes it: the rows must not overlap.
 void CFrameLayout::updateRowMeasures() const
 {
-    if (measuredRowsRevision == rowsRevision && measuredSizesRevision == sizesRevision)
+    if (measuredRowsRevision == rowsRevision && measuredSizesRevision == *sizesRevision)
         return;
     shownRows = 0;
     shownRowHeight = itemHeight;
@@ -415,7 +415,7 @@ void CFrameLayout::updateRowMeasures() const
         }
     }
     measuredRowsRevision = rowsRevision;
-    measuredSizesRevision = sizesRevision;
+    measuredSizesRevision = *sizesRevision;
 }
 
 // One routine for the three sizes, so that they agree: only the width depends on the kind.

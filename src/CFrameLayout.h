@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QList>
 #include <QUuid>
+#include <memory>
 
 class CContentBtn;
 
@@ -90,7 +91,7 @@ private:
     // layout the count and height of the shown rows, until then or until a row comes, goes or
     // moves. Reading them from every widget in each pass would reach into every row's private
     // data.
-    int sizesRevision = 0;
+    const std::shared_ptr<int> sizesRevision = std::make_shared<int>(0);
     mutable int shownRows = 0;
     mutable int shownRowHeight = 0;
     mutable int measuredRowsRevision = -1;

@@ -13,7 +13,7 @@
 namespace {
 // Whether a catalogue's language (pt_BR, written pt-BR) begins one of the user's languages
 // (pt-BR-...). Qt looks for the catalogue of a locale by trying a file for each part of each
-// of the user's languages, which costs a third of initializing the pane, and most users read
+// of the user's languages, which costs over a quarter of initializing the pane, and most users read
 // the pane's own English.
 bool catalogueMayServe(const QStringList &languages)
 {
