@@ -89,6 +89,11 @@ void CContentBtn::setDragLocked(bool locked)
     StyleProperty::change(this, NavigationPaneStyle::dragLockedProperty, locked ? QVariant(true) : QVariant());
 }
 
+CNavigatorFrame *CContentBtn::frame() const
+{
+    return qobject_cast<CNavigatorFrame *>(parent());
+}
+
 void CContentBtn::setSelected(bool on)
 {
     const bool changed = on != selected;
@@ -105,7 +110,7 @@ void CContentBtn::setSelected(bool on)
     if (!changed)
         return;
     CAccessibleTab::announceSelection(this);
-    if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
+    if (CNavigatorFrame *frame = this->frame())
         frame->rowSelectionChanged(this);
 }
 
@@ -305,7 +310,7 @@ void CContentBtn::mouseMoveEvent(QMouseEvent *event)
     // Below the drag distance the press is still a click, as on any button.
     const bool beyondClick = (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance();
     if (!isDragLocked() && dragArmed && event->buttons() == Qt::LeftButton && beyondClick) {
-        if (auto *frame = qobject_cast<CNavigatorFrame *>(parent())) {
+        if (CNavigatorFrame *frame = this->frame()) {
             // One press, one drag: the drag loop swallows the release, and a button still
             // held after a cancelled drag must not start the next one.
             dragArmed = false;
@@ -343,7 +348,7 @@ void CContentBtn::keyPressEvent(QKeyEvent *event)
 
     // A key that acts on the rows shows the focus, as Tab does.
     window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    auto *frame = qobject_cast<CNavigatorFrame *>(parent());
+    CNavigatorFrame *frame = this->frame();
     // The frame tells the host last, and the host may take the pane down then: nothing of the
     // button is touched afterwards.
     if (!frame || !frame->actOnRows(this, rowKey->action))
@@ -366,14 +371,14 @@ void CContentBtn::focusInEvent(QFocusEvent *event)
     setAutoExclusive(false);
     QPushButton::focusInEvent(event);
     setAutoExclusive(true);
-    if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
+    if (CNavigatorFrame *frame = this->frame())
         frame->updateTabStop();
 }
 
 void CContentBtn::focusOutEvent(QFocusEvent *event)
 {
     QPushButton::focusOutEvent(event);
-    if (auto *frame = qobject_cast<CNavigatorFrame *>(parent()))
+    if (CNavigatorFrame *frame = this->frame())
         frame->updateTabStop();
 }
 

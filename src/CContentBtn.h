@@ -17,6 +17,7 @@
 #include "DragHold.h"
 
 class QMovie;
+class CNavigatorFrame;
 
 // The checkable button that stands for one view in the pane. It carries the view's data for
 // the rest of the pane and shows it in one of two display modes: full (icon and label) or
@@ -60,6 +61,8 @@ public:
     // Held while a drag from outside is over the button and while its drop handler runs, and
     // by the frame's drag while the button is the one dragged.
     DragHold &dragHold() { return dragHolds; }
+    // The navigator frame the button is a row of; null while it stands in none.
+    CNavigatorFrame *frame() const;
     // The style role that the frame layout last found or wrote on the button, the empty role
     // while the button has none, and null once anyone writes the role again: reading a role
     // back costs a look-up among all the button's properties, and the layout names every row's

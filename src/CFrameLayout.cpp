@@ -185,7 +185,7 @@ Qt::Orientations CFrameLayout::expandingDirections() const
 // parent had meanwhile, over the same rectangle: that second pass names the roles only.
 void CFrameLayout::setGeometry(const QRect &rect)
 {
-    const bool rowsPlaced = !invalidated && rect == placedRect && rowsRevision == placedRevision;
+    const bool rowsPlaced = rect == placedRect && rowsRevision == placedRevision && *sizesRevision == placedSizesRevision;
     QLayout::setGeometry(rect);
 
     const QMargins margins = contentsMargins();
@@ -221,12 +221,11 @@ void CFrameLayout::setGeometry(const QRect &rect)
     }
     placedRect = rect;
     placedRevision = rowsRevision;
-    invalidated = false;
+    placedSizesRevision = *sizesRevision;
 }
 
 void CFrameLayout::invalidate()
 {
-    invalidated = true;
     ++*sizesRevision;
     QLayout::invalidate();
 }

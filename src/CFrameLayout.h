@@ -80,18 +80,17 @@ private:
     // of up to 1,000 views after every change.
     mutable QList<QUuid> cachedOrder;
     mutable int cachedOrderRevision = -1;
-    // The rows stand where the last pass over placedRect put them while placedRevision equals
-    // rowsRevision and nothing has invalidated the layout since: Qt invalidates it when a row
-    // is shown or hidden or asks for another size.
-    QRect placedRect;
-    int placedRevision = -1;
-    bool invalidated = true;
     // Rises whenever Qt invalidates the layout, as it does when a shown row's widget changes
     // its size constraints or a row is shown or hidden: the rows keep their bounds, and the
     // layout the count and height of the shown rows, until then or until a row comes, goes or
     // moves. Reading them from every widget in each pass would reach into every row's private
     // data.
     const std::shared_ptr<int> sizesRevision = std::make_shared<int>(0);
+    // The rows stand where the last pass over placedRect put them while neither revision has
+    // risen since.
+    QRect placedRect;
+    int placedRevision = -1;
+    int placedSizesRevision = -1;
     mutable int shownRows = 0;
     mutable int shownRowHeight = 0;
     mutable int measuredRowsRevision = -1;

@@ -364,8 +364,10 @@ void CNavigatorFrame::mouseMoveEvent(QMouseEvent *event)
 void CNavigatorFrame::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->source() == this) {
-        if (isPlaceholderPlaced())
-            enterRowAt(positionOf(event));
+        if (isPlaceholderPlaced()) {
+            const QPoint position = positionOf(event);
+            enterRow(childAt(position), position);
+        }
         event->accept();
     }
     QFrame::dragEnterEvent(event);
@@ -380,8 +382,9 @@ void CNavigatorFrame::dragMoveEvent(QDragMoveEvent *event)
         // A button that takes no drags from outside gets no enter event of its own: the frame's
         // drag moving into it is one.
         const QPoint position = positionOf(event);
-        if (childAt(position) != rowEntered && isPlaceholderPlaced())
-            enterRowAt(position);
+        QWidget *row = childAt(position);
+        if (row != rowEntered && isPlaceholderPlaced())
+            enterRow(row, position);
         event->setDropAction(Qt::MoveAction);
     }
     event->accept();
@@ -473,9 +476,9 @@ void CNavigatorFrame::hideBehindPlaceholder(CContentBtn *button)
 
 // Moving within the row entered moves nothing, only entering another one does: the row that
 // the placeholder leaves may come under the cursor.
-void CNavigatorFrame::enterRowAt(const QPoint &position)
+void CNavigatorFrame::enterRow(QWidget *row, const QPoint &position)
 {
-    rowEntered = childAt(position);
+    rowEntered = row;
     movePlaceholderTo(position);
 }
 

@@ -93,7 +93,8 @@ private:
     void runDrag(CContentBtn *button);
     bool isPlaceholderPlaced() const;
     void hideBehindPlaceholder(CContentBtn *button);
-    void enterRowAt(const QPoint &position);
+    // The frame's drag entered row, the child at position.
+    void enterRow(QWidget *row, const QPoint &position);
     void movePlaceholderTo(const QPoint &position);
     void takePlaceholder(bool dropped);
     void moveButtonIntoRow(QLayoutItem *buttonItem, QLayoutItem *row);

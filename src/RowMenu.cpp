@@ -22,11 +22,6 @@ const RowMenuEntry entries[] = {
     {QT_TRANSLATE_NOOP("RowMenu", "Move to Top"), CNavigatorFrame::MoveRowToTop, true},
     {QT_TRANSLATE_NOOP("RowMenu", "Move to Bottom"), CNavigatorFrame::MoveRowToBottom, false},
 };
-
-CNavigatorFrame *frameOf(CContentBtn *button)
-{
-    return qobject_cast<CNavigatorFrame *>(button->parent());
-}
 }
 
 // The menu is the button's child, so that it goes with the button, and its actions with it.
@@ -34,7 +29,7 @@ void RowMenu::popup(CContentBtn *button, const QPoint &globalPosition)
 {
     auto *menu = new QMenu(button);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const CNavigatorFrame *frame = frameOf(button);
+    const CNavigatorFrame *frame = button->frame();
     for (const RowMenuEntry &entry : entries) {
         QAction *action = menu->addAction(tr(entry.text));
         action->setEnabled(frame && frame->canMoveRow(button, entry.up));
@@ -42,7 +37,7 @@ void RowMenu::popup(CContentBtn *button, const QPoint &globalPosition)
         // Once the menu has closed and returned from its handler, with the focus back on its row:
         // the host may take the pane down, the menu with it, when it hears of the move.
         QObject::connect(action, &QAction::triggered, button, [button, rowAction] {
-            if (CNavigatorFrame *frame = frameOf(button))
+            if (CNavigatorFrame *frame = button->frame())
                 frame->actOnRows(button, rowAction);
         }, Qt::QueuedConnection);
     }
