@@ -12,6 +12,13 @@
 #include <time.h>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 namespace Sampling {
 
 int pinToOneCore(int core)
@@ -41,9 +48,12 @@ qint64 cpuTime()
 
 qint64 cpuTimeOf(const std::function<void()> &work)
 {
+    CALLGRIND_START_INSTRUMENTATION;
     const qint64 start = cpuTime();
     work();
-    return cpuTime() - start;
+    const qint64 time = cpuTime() - start;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return time;
 }
 
 double timePerCall(int calls, const std::function<void()> &operation)

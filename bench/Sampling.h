@@ -12,13 +12,15 @@
 // How the side-by-side benchmark takes its figures.
 namespace Sampling {
 
-// Pins the process, and the processes it starts, to one core: core when it is one the process
+// Pins this thread, and the threads and processes it starts, to one core: core when it is one the process
 // may run on, else the last of those. Gives the core, or -1 where the system offers no pinning.
 int pinToOneCore(int core);
 
 // The CPU time this thread has used, in nanoseconds. Unlike the wall clock it leaves out the
 // time the machine gives to other work.
 qint64 cpuTime();
+// The CPU time of work; under callgrind started with --instr-atstart=no, work is all that is
+// instrumented.
 qint64 cpuTimeOf(const std::function<void()> &work);
 
 // The CPU time of one call of operation, averaged over calls calls; what the calls leave for

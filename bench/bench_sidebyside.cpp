@@ -11,8 +11,8 @@
 // --smoke runs every measurement once at a few views; --json FILE writes the tables to FILE as
 // well; --core N pins the run to core N (else to the last core it may use); --profile OPERATION
 // SIDE VIEWS runs one sample of one operation (or --profile load|instance pane|yardstick one part
-// of starting a module), with callgrind's instrumentation on for the measured part only
-// (valgrind --tool=callgrind --instr-atstart=no).
+// of starting a module, as the benchmark measures loading), with callgrind's instrumentation on
+// for the measured part only (valgrind --tool=callgrind --instr-atstart=no).
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -28,13 +28,6 @@
 #include <memory>
 #include <utility>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
-
 #include "BenchStyle.h"
 #include "CPaneLoader.h"
 #include "IPluginInitialize.h"
@@ -47,9 +40,8 @@ namespace {
 const char smokeFlag[] = "--smoke";
 const char jsonFlag[] = "--json";
 const char coreFlag[] = "--core";
+// The bench also runs itself again with this to measure loading in a fresh process.
 const char profileFlag[] = "--profile";
-// The bench runs itself again with this to measure loading in a fresh process.
-const char loadChildFlag[] = "--load-child";
 const char paneModule[] = "pane";
 const char yardstickModule[] = "yardstick";
 const char loadPart[] = "load";
@@ -150,7 +142,8 @@ struct Row
     bool growth = false;
 };
 
-using Medians = QList<double>;
+// A figure for each side, in side order.
+using SideValues = QList<double>;
 const double notMeasured = -1;
 
 // The medians of one operation at each size, which give its growth.
@@ -163,6 +156,10 @@ struct Series
         , format(format)
     {
     }
+    Series(const QString &operation, Target target, QString (*format)(double) = formatTime)
+        : Series(operation, [target](int) { return target; }, format)
+    {
+    }
 
     QString operation;
     // The target of the line at views.
@@ -173,29 +170,35 @@ struct Series
     bool everyGrowthStep = false;
     Target growthTarget;
     QList<int> sizes;
-    QList<Medians> costs;
+    QList<SideValues> costs;
 
-    Row add(int views, const Medians &medians);
+    Row add(int views, const SideValues &medians);
     QList<Row> growth() const;
 };
 
-Row Series::add(int views, const Medians &medians)
+// A line of medians for views, which may be empty.
+Row makeRow(const QString &operation, const QString &views, const SideValues &medians, Target target,
+            QString (*format)(double))
 {
-    sizes.append(views);
-    costs.append(medians);
-    Row row{operation, QString::number(views), medians, {}, medians.at(0) / medians.at(1),
-            targetAt(views), QString()};
+    Row row{operation, views, medians, {}, medians.at(0) / medians.at(1), target, QString()};
     for (double value : medians)
         row.figures.append(value == notMeasured ? QString() : format(value));
     return row;
+}
+
+Row Series::add(int views, const SideValues &medians)
+{
+    sizes.append(views);
+    costs.append(medians);
+    return makeRow(operation, QString::number(views), medians, targetAt(views), format);
 }
 
 QList<Row> Series::growth() const
 {
     QList<Row> rows;
     for (int to = everyGrowthStep ? 1 : int(sizes.size()) - 1; to < sizes.size(); ++to) {
-        const Medians &before = costs.at(to - 1);
-        const Medians &after = costs.at(to);
+        const SideValues &before = costs.at(to - 1);
+        const SideValues &after = costs.at(to);
         Row row{operation + QStringLiteral(" growth"),
                 QStringLiteral("%1 to %2").arg(sizes.at(to - 1)).arg(sizes.at(to)),
                 {}, {}, after.at(0) / before.at(0), growthTarget, QString(), true};
@@ -210,6 +213,18 @@ QList<Row> Series::growth() const
 }
 
 using ColumnFactory = std::function<std::unique_ptr<Column>()>;
+using ColumnSample = std::function<double(const ColumnFactory &, const Views &)>;
+
+// The makers of the three sides, in side order. The plug-in object is one per process, so
+// every sample gets a column of its own.
+QList<ColumnFactory> columnMakers(QPluginLoader &loader)
+{
+    return {
+        [&loader] { return std::make_unique<PaneColumn>(loader); },
+        [] { return std::make_unique<PeerColumn>(); },
+        [] { return std::make_unique<TabBarColumn>(); },
+    };
+}
 
 double buildSample(const ColumnFactory &makeColumn, const Views &views)
 {
@@ -224,8 +239,20 @@ double operationSample(const ColumnFactory &makeColumn, const Views &views, void
     column->build(views);
     const int calls = Sampling::callsPerSample(int(views.ids.size()));
     const auto call = [&] { (column.get()->*operation)(); };
-    Sampling::timePerCall(calls, call);
+    for (int i = 0; i < calls; ++i)
+        call();
+    QCoreApplication::processEvents();
     return Sampling::timePerCall(calls, call);
+}
+
+double relayoutSample(const ColumnFactory &makeColumn, const Views &views)
+{
+    return operationSample(makeColumn, views, &Column::relayout);
+}
+
+double reorderSample(const ColumnFactory &makeColumn, const Views &views)
+{
+    return operationSample(makeColumn, views, &Column::reverseOrder);
 }
 
 // The whole build as a host's start pays it, from the plug-in object to the first paint and
@@ -296,7 +323,7 @@ QString runChild(const QString &program, const QStringList &arguments)
 double loadSample(const char *module, const char *part)
 {
     const QString output = runChild(QCoreApplication::applicationFilePath(),
-                                    {QLatin1String(loadChildFlag), QLatin1String(module), QLatin1String(part)});
+                                    {QLatin1String(profileFlag), QLatin1String(part), QLatin1String(module)});
     return output.toDouble();
 }
 
@@ -361,20 +388,17 @@ int loadChild(const QString &module, const QString &part)
     QWidget hostWindow;
     showHostWindow(&hostWindow);
     ModuleStart start(module);
-    const bool loading = part == QLatin1String(loadPart);
-    const auto timed = [](bool measured, const std::function<void()> &work) {
-        if (measured)
-            CALLGRIND_START_INSTRUMENTATION;
-        const qint64 time = Sampling::cpuTimeOf(work);
-        if (measured)
-            CALLGRIND_STOP_INSTRUMENTATION;
-        return time;
-    };
-    const qint64 loadTime = timed(loading, [&] { start.load(); });
-    const qint64 instanceTime = timed(!loading, [&] { start.makeInstance(); });
+    qint64 time = 0;
+    if (part == QLatin1String(loadPart)) {
+        time = Sampling::cpuTimeOf([&] { start.load(); });
+        start.makeInstance();
+    } else {
+        start.load();
+        time = Sampling::cpuTimeOf([&] { start.makeInstance(); });
+    }
     if (!start.succeeded())
         return 1;
-    QTextStream(stdout) << (loading ? loadTime : instanceTime) << Qt::endl;
+    QTextStream(stdout) << time << Qt::endl;
     return 0;
 }
 
@@ -395,10 +419,10 @@ QList<Row> sideBySide(Series *series, const QList<int> &sizes, int sideCount, in
         }
     }
     const QList<double> medians = Sampling::interleaved(samples, measurements);
-    Medians unmeasured;
+    SideValues unmeasured;
     for (int side = 0; side < sideCount; ++side)
         unmeasured.append(notMeasured);
-    QList<Medians> bySize;
+    QList<SideValues> bySize;
     for (int size = 0; size < sizes.size(); ++size)
         bySize.append(unmeasured);
     for (int i = 0; i < places.size(); ++i)
@@ -437,62 +461,42 @@ QList<Row> dragRows(const Plan &plan, Series *series)
 
 QList<Row> measure(const Plan &plan, QPluginLoader &loader)
 {
-    const QList<ColumnFactory> makers{
-        [&loader] { return std::make_unique<PaneColumn>(loader); },
-        [] { return std::make_unique<PeerColumn>(); },
-        [] { return std::make_unique<TabBarColumn>(); },
-    };
+    const QList<ColumnFactory> makers = columnMakers(loader);
     const int fewest = plan.sizes.first();
     // At the fewest views the pane's own widgets weigh most: a budget over the column instead.
     const auto buildTarget = [fewest](int views) {
         return views == fewest ? Target{Target::ExcessAtMost, 150e3} : Target{Target::AtMost, 1.0};
     };
-    const auto ratio = [](Target::Kind kind, double limit) {
-        return [kind, limit](int) { return Target{kind, limit}; };
-    };
     Series build{QStringLiteral("build"), buildTarget};
     Series wholeBuild{QStringLiteral("whole build"), buildTarget};
-    Series wakeUps{QStringLiteral("wake-ups"), ratio(Target::None, 0), formatCount};
-    Series relayout{QStringLiteral("relayout"), ratio(Target::AtMost, 1.15)};
-    Series reorder{QStringLiteral("reorder"), ratio(Target::Below, 1.0)};
-    Series drag{QStringLiteral("drag step"), ratio(Target::Below, 1.0)};
-    Series memory{QStringLiteral("memory"), ratio(Target::AtMost, 1.15), formatBytes};
+    Series wakeUps{QStringLiteral("wake-ups"), Target{}, formatCount};
+    Series relayout{QStringLiteral("relayout"), Target{Target::AtMost, 1.15}};
+    Series reorder{QStringLiteral("reorder"), Target{Target::Below, 1.0}};
+    Series drag{QStringLiteral("drag step"), Target{Target::Below, 1.0}};
+    Series memory{QStringLiteral("memory"), Target{Target::AtMost, 1.15}, formatBytes};
 
-    // The plug-in object is one per process, so every sample gets a column of its own.
+    // A sample of each side at each of these views; none of the tab bar beyond its most.
+    const auto perSide = [&makers](const QList<Views> &views, ColumnSample sample) {
+        return [&makers, views, sample](int size, int side) -> std::function<double()> {
+            const Views &shown = views.at(size);
+            if (side == TabBar && shown.ids.size() > tabBarMostViews)
+                return {};
+            const ColumnFactory &make = makers.at(side);
+            return [&make, shown, sample] { return sample(make, shown); };
+        };
+    };
     QList<Views> views;
     for (int count : plan.sizes)
         views.append(Views(count));
-    const auto sampled = [&](double (*sample)(const ColumnFactory &, const Views &)) {
-        return [&, sample](int size, int side) -> std::function<double()> {
-            const Views &shown = views.at(size);
-            if (side == TabBar && shown.ids.size() > tabBarMostViews)
-                return {};
-            const ColumnFactory &make = makers.at(side);
-            return [&make, &shown, sample] { return sample(make, shown); };
-        };
-    };
-    const auto operation = [&](void (Column::*call)()) {
-        return [&, call](int size, int side) -> std::function<double()> {
-            const Views &shown = views.at(size);
-            if (side == TabBar && shown.ids.size() > tabBarMostViews)
-                return {};
-            const ColumnFactory &make = makers.at(side);
-            return [&make, &shown, call] { return operationSample(make, shown, call); };
-        };
-    };
 
     const int sides = int(makers.size());
-    QList<Row> rows = sideBySide(&build, plan.sizes, sides, plan.samples, sampled(buildSample));
-    rows << sideBySide(&wholeBuild, plan.sizes, sides, plan.samples, sampled(wholeBuildSample));
-    rows << sideBySide(&wakeUps, plan.sizes, sides, plan.samples, sampled(wakeUpSample));
-    rows << sideBySide(&relayout, plan.sizes, sides, plan.samples, operation(&Column::relayout));
-    rows << sideBySide(&reorder, plan.sizes, sides, plan.samples, operation(&Column::reverseOrder));
+    QList<Row> rows = sideBySide(&build, plan.sizes, sides, plan.samples, perSide(views, buildSample));
+    rows << sideBySide(&wholeBuild, plan.sizes, sides, plan.samples, perSide(views, wholeBuildSample));
+    rows << sideBySide(&wakeUps, plan.sizes, sides, plan.samples, perSide(views, wakeUpSample));
+    rows << sideBySide(&relayout, plan.sizes, sides, plan.samples, perSide(views, relayoutSample));
+    rows << sideBySide(&reorder, plan.sizes, sides, plan.samples, perSide(views, reorderSample));
     rows << dragRows(plan, &drag);
-    const Views memoryViews(plan.memorySize);
-    rows << sideBySide(&memory, {plan.memorySize}, sides, plan.samples, [&](int, int side) {
-        const ColumnFactory &make = makers.at(side);
-        return [&make, &memoryViews] { return heapSample(make, memoryViews); };
-    });
+    rows << sideBySide(&memory, {plan.memorySize}, sides, plan.samples, perSide({Views(plan.memorySize)}, heapSample));
     if (rows.last().values.value(1) <= 0)
         rows.last().note = QStringLiteral("not measured: no heap statistics (a sanitizer's allocator?)");
     for (const Series *series : {&build, &wholeBuild, &relayout, &reorder, &drag}) {
@@ -505,8 +509,8 @@ QList<Row> measure(const Plan &plan, QPluginLoader &loader)
 // The pane shown beside the pane hidden, as a host adds views at run time and at its start.
 QList<Row> measureShownAndHidden(const Plan &plan, QPluginLoader &loader)
 {
-    Series add{QStringLiteral("add"), [](int) { return Target{Target::AtMost, 1.5}; }};
-    Series remove{QStringLiteral("remove"), [](int) { return Target{}; }};
+    Series add{QStringLiteral("add"), Target{Target::AtMost, 1.5}};
+    Series remove{QStringLiteral("remove"), Target{}};
     // Linear: a tenfold of views costs at most twelve times as much.
     remove.everyGrowthStep = true;
     remove.growthTarget = {Target::AtMost, 12};
@@ -530,17 +534,14 @@ QList<Row> measureShownAndHidden(const Plan &plan, QPluginLoader &loader)
 // processes: both modules hold GNU unique symbols, so the dynamic linker never unloads them.
 QList<Row> measureLoading(const Plan &plan)
 {
-    Series load{QStringLiteral("load"), [](int) { return Target{Target::AtMost, 1.3}; }};
-    Series instance{QStringLiteral("instance + initialize"), [](int) { return Target{Target::TimeAtMost, 100e3}; }};
     const QList<double> medians = Sampling::interleaved(
         plan.samples, {[] { return loadSample(paneModule, loadPart); },
                        [] { return loadSample(yardstickModule, loadPart); },
                        [] { return loadSample(paneModule, instancePart); },
                        [] { return loadSample(yardstickModule, instancePart); }});
-    QList<Row> rows{load.add(0, medians.mid(0, 2)), instance.add(0, medians.mid(2, 2))};
-    for (Row &row : rows)
-        row.views.clear();
-    return rows;
+    return {makeRow(QStringLiteral("load"), QString(), medians.mid(0, 2), {Target::AtMost, 1.3}, formatTime),
+            makeRow(QStringLiteral("instance + initialize"), QString(), medians.mid(2, 2),
+                    {Target::TimeAtMost, 100e3}, formatTime)};
 }
 
 // One table; sides names its columns of figures. The ratio is the first over the second; with a
@@ -606,7 +607,36 @@ QJsonObject toJson(const QList<Row> &rows, const QStringList &sides)
     return {{QStringLiteral("sides"), QJsonArray::fromStringList(sides)}, {QStringLiteral("rows"), lines}};
 }
 
-// One sample of one operation for a profiler; false when the arguments name none.
+// The operations that --profile takes one sample of, with a column of any side, and with the
+// pane shown or hidden.
+const QList<QPair<QString, ColumnSample>> profiledOperations{
+    {QStringLiteral("build"), buildSample},
+    {QStringLiteral("whole-build"), wholeBuildSample},
+    {QStringLiteral("relayout"), relayoutSample},
+    {QStringLiteral("reorder"), reorderSample},
+};
+const QList<QPair<QString, double (*)(QPluginLoader &, const Views &, bool)>> profiledPaneOperations{
+    {QStringLiteral("add"), addSample},
+    {QStringLiteral("remove"), removeSample},
+};
+const QString shownSuffix = QStringLiteral("-shown");
+const QString hiddenSuffix = QStringLiteral("-hidden");
+
+QString profileUsage()
+{
+    QStringList operations;
+    for (const auto &operation : profiledOperations)
+        operations << operation.first;
+    for (const auto &operation : profiledPaneOperations)
+        operations << operation.first + shownSuffix << operation.first + hiddenSuffix;
+    return QStringLiteral("usage: bench_sidebyside %1 %2 %3 VIEWS, or %1 %4|%5 %6|%7")
+        .arg(QLatin1String(profileFlag), operations.join(QLatin1Char('|')),
+             sideNames.join(QLatin1Char('|')), QLatin1String(loadPart), QLatin1String(instancePart),
+             QLatin1String(paneModule), QLatin1String(yardstickModule));
+}
+
+// One sample of one operation for a profiler, taken as the benchmark takes it; false when the
+// arguments name none.
 bool profile(const QStringList &arguments, QPluginLoader &loader)
 {
     const QString operation = arguments.value(0);
@@ -614,53 +644,24 @@ bool profile(const QStringList &arguments, QPluginLoader &loader)
     const Views views(arguments.value(2).toInt());
     if (side == -1 || views.ids.isEmpty())
         return false;
-    const QList<ColumnFactory> makers{
-        [&loader] { return std::make_unique<PaneColumn>(loader); },
-        [] { return std::make_unique<PeerColumn>(); },
-        [] { return std::make_unique<TabBarColumn>(); },
-    };
+    const QList<ColumnFactory> makers = columnMakers(loader);
     // What a process does once, such as reading the font configuration, is left out, as the
     // benchmark's first round leaves it out.
     makers.at(side)()->build(Views(10));
-    const std::unique_ptr<Column> column = makers.at(side)();
-    const auto measured = [](const std::function<void()> &work) {
-        CALLGRIND_START_INSTRUMENTATION;
-        work();
-        CALLGRIND_STOP_INSTRUMENTATION;
-    };
-    if (operation == QLatin1String("build")) {
-        measured([&] {
-            column->build(views);
-            QCoreApplication::processEvents();
-        });
-    } else if (operation == QLatin1String("relayout") || operation == QLatin1String("reorder")) {
-        column->build(views);
-        void (Column::*call)() = operation == QLatin1String("relayout") ? &Column::relayout : &Column::reverseOrder;
-        const int calls = Sampling::callsPerSample(int(views.ids.size()));
-        measured([&] {
-            for (int i = 0; i < calls; ++i)
-                (column.get()->*call)();
-        });
-    } else if (side == Pane && (operation.startsWith(QLatin1String("add-")) || operation.startsWith(QLatin1String("remove-")))) {
-        PaneColumn pane(loader);
-        pane.open(operation.endsWith(QLatin1String("-shown")));
-        const bool adds = operation.startsWith(QLatin1String("add-"));
-        if (!adds) {
-            pane.addViews(views);
-            Column::layOut();
-            QCoreApplication::processEvents();
+    for (const auto &profiled : profiledOperations) {
+        if (profiled.first == operation) {
+            profiled.second(makers.at(side), views);
+            return true;
         }
-        measured([&] {
-            if (adds)
-                pane.addViews(views);
-            else
-                pane.removeViews(views);
-            Column::layOut();
-        });
-    } else {
-        return false;
     }
-    return true;
+    for (const auto &profiled : profiledPaneOperations) {
+        const bool shown = operation == profiled.first + shownSuffix;
+        if (side == Pane && (shown || operation == profiled.first + hiddenSuffix)) {
+            profiled.second(loader, views, shown);
+            return true;
+        }
+    }
+    return false;
 }
 }
 
@@ -676,14 +677,6 @@ int main(int argc, char **argv)
     // The pane writes trace lines: printing them would be timed too.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    // Loading is profiled as it is measured, in a process that has loaded no module yet.
-    const bool profilesLoading = arguments.value(0) == QLatin1String(profileFlag)
-                                 && (arguments.value(1) == QLatin1String(loadPart)
-                                     || arguments.value(1) == QLatin1String(instancePart));
-    if (arguments.value(0) == QLatin1String(loadChildFlag) || profilesLoading)
-        return loadChild(arguments.value(profilesLoading ? 2 : 1), arguments.value(profilesLoading ? 1 : 2));
-
     // The pane reads and writes the application's settings store; the runs of the bench, this
     // one and the ones it starts, keep theirs in a folder of their own.
     QTemporaryDir settingsFolder;
@@ -691,16 +684,19 @@ int main(int argc, char **argv)
         qFatal("No folder for the settings");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
 
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // Loading is measured, and profiled, in a process that has loaded no module yet.
+    if (arguments.value(0) == QLatin1String(profileFlag)
+        && (arguments.value(1) == QLatin1String(loadPart) || arguments.value(1) == QLatin1String(instancePart)))
+        return loadChild(arguments.value(2), arguments.value(1));
+
     QPluginLoader loader(QStringLiteral(NAVPANE_MODULE_FILE));
     if (!loader.load())
         qFatal("%s", qPrintable(loader.errorString()));
     if (arguments.value(0) == QLatin1String(profileFlag)) {
         if (profile(arguments.mid(1), loader))
             return 0;
-        QTextStream(stderr) << "usage: bench_sidebyside " << profileFlag
-                            << " build|relayout|reorder|add-shown|add-hidden|remove-shown|remove-hidden"
-                            << " pane|column|'tab bar' VIEWS, or " << profileFlag << " load|instance pane|"
-                            << yardstickModule << Qt::endl;
+        QTextStream(stderr) << profileUsage() << Qt::endl;
         return 2;
     }
 
@@ -742,7 +738,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << header << "\n\n";
     out.flush();
-    const QStringList loadSides{QStringLiteral("pane"), QStringLiteral("yardstick")};
+    const QStringList loadSides{QLatin1String(paneModule), QLatin1String(yardstickModule)};
     const QStringList bulkSides{QStringLiteral("shown"), QStringLiteral("hidden")};
     const QList<Row> sideRows = measure(plan, loader);
     print(out, sideRows, sideNames);

@@ -41,12 +41,12 @@ def main():
             runs.append(json.load(file))
     figure, axes = plt.subplots(1, len(runs), figsize=(7 * len(runs), 7), squeeze=False, sharey=True)
     for run, axis in zip(runs, axes[0]):
-        sides, bulk = run["tables"][0], run["tables"][1]
+        columns, bulk = run["tables"][0], run["tables"][1]
         colours = {}
-        for style, table, numerator, denominator, suffix in (
-                ("-", sides, "pane", "column", " / column"),
-                ("--", sides, "pane", "tab bar", " / tab bar"),
-                (":", bulk, "shown", "hidden", " shown / hidden")):
+        pairs = [("-", columns, columns["sides"][0], columns["sides"][1], " / " + columns["sides"][1]),
+                 ("--", columns, columns["sides"][0], columns["sides"][2], " / " + columns["sides"][2]),
+                 (":", bulk, bulk["sides"][0], bulk["sides"][1], " %s / %s" % tuple(bulk["sides"][:2]))]
+        for style, table, numerator, denominator, suffix in pairs:
             for operation, points in series(table, numerator, denominator).items():
                 views, ratios = zip(*points)
                 line, = axis.plot(views, ratios, style, marker="o", color=colours.get(operation),
