@@ -49,18 +49,27 @@ check_windows_confinement() {
     echo "CursorConfinement_win.cpp: a 32-bit Windows object that calls ClipCursor"
 }
 
-# The fuzzers, built with clang against the same Qt, each for a bounded time from its seeds
+# The fuzzers of the tree at $1, built with clang against the same Qt in $2.
+build_fuzzers() {
+    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DNAVPANE_FUZZ=ON \
+        -DNAVPANE_BUILD_BENCHMARKS=OFF -DNAVPANE_BUILD_DOCS=OFF
+    cmake --build "$2" --parallel "$navpane_build_jobs" --target fuzz_store fuzz_hostcalls
+}
+
+# Where the fuzzers keep their temporary files: in memory where there is a place for them.
+fuzz_files() {
+    if [ -d /dev/shm ] && [ -w /dev/shm ]; then echo /dev/shm; else echo /tmp; fi
+}
+
+# The fuzzers, each for a bounded time from its seeds
 # in the repository; any finding fails the run and is kept in the build folder. Their leak
 # check is off (it would run after every input, and it stops at memory that fontconfig, below
 # Qt, never frees): leaks are for the sanitizer build's run of the regular tests to find.
 run_fuzzers() {
     echo "=== fuzzers (clang, ASan and UBSan) ==="
-    local build="$build_root/fuzz"
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DNAVPANE_FUZZ=ON \
-        -DNAVPANE_BUILD_BENCHMARKS=OFF -DNAVPANE_BUILD_DOCS=OFF
-    cmake --build "$build" --parallel "$navpane_build_jobs" --target fuzz_store fuzz_hostcalls
-    local files=/tmp
-    [ -d /dev/shm ] && [ -w /dev/shm ] && files=/dev/shm
+    local build="$build_root/fuzz" files
+    build_fuzzers "$root" "$build"
+    files=$(fuzz_files)
     local name corpus status
     mkdir -p "$build/findings"
     for name in store hostcalls; do
@@ -97,15 +106,12 @@ copy_tree() {
 
 run_planted_faults() {
     echo "=== planted faults ==="
-    local tree="$build_root/planted/tree" build="$build_root/planted/build"
-    local files=/tmp
-    [ -d /dev/shm ] && [ -w /dev/shm ] && files=/dev/shm
+    local tree="$build_root/planted/tree" build="$build_root/planted/build" files
+    files=$(fuzz_files)
     local patch name fault log missed=()
     mkdir -p "$tree"
     copy_tree "$tree"
-    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DNAVPANE_FUZZ=ON \
-        -DNAVPANE_BUILD_BENCHMARKS=OFF -DNAVPANE_BUILD_DOCS=OFF > /dev/null
-    cmake --build "$build" --parallel "$navpane_build_jobs" --target fuzz_store fuzz_hostcalls > /dev/null
+    build_fuzzers "$tree" "$build" > /dev/null
     # git apply, run in the copy, must not take the checkout around it for its repository.
     local apply=(env GIT_CEILING_DIRECTORIES="$(dirname "$tree")" git -C "$tree" apply)
     log=$(mktemp)
