@@ -22,12 +22,11 @@ majors=(6 5)
 rm -rf "$scratch"
 # The tree as committed plus what is new, without build folders: one copy to build the packages
 # from, which land beside it, and one for autopkgtest to take its tests from.
-for copy in source tests-source; do
-    mkdir -p "$scratch/$copy"
-    git -C "$source_root" ls-files -z --cached --others --exclude-standard \
-        | tar -C "$source_root" --null --ignore-failed-read -T - -cf - \
-        | tar -C "$scratch/$copy" -xf -
-done
+mkdir -p "$scratch/source"
+git -C "$source_root" ls-files -z --cached --others --exclude-standard \
+    | tar -C "$source_root" --null --ignore-failed-read -T - -cf - \
+    | tar -C "$scratch/source" -xf -
+cp -a "$scratch/source" "$scratch/tests-source"
 if ! (cd "$scratch/source" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -b -uc -us) \
         > "$scratch/build.log" 2>&1; then
     tail -n 60 "$scratch/build.log"
