@@ -624,8 +624,6 @@ void tst_Accessibility::menuMoveIsHeardAsTheKeysAre_data()
     QTest::newRow("move-to-bottom") << "A" << "Move to Bottom" << rows("B C D A") << 3;
 }
 
-// Every row passed is heard as Alt+Up or Alt+Down is: the reorder, then the focus on the moved
-// tab, which the menu gave back as it closed.
 // What a screen reader is told of the tabs, in order: each focus and state event on a tab, with
 // the tab's name.
 static QStringList toldOfTabs(const QList<AccessibilityEvents::Event> &events)
@@ -641,6 +639,8 @@ static QStringList toldOfTabs(const QList<AccessibilityEvents::Event> &events)
     return told;
 }
 
+// Every row passed is heard as Alt+Up or Alt+Down is: the reorder, then the focus on the moved
+// tab, which the menu gave back as it closed.
 void tst_Accessibility::menuMoveIsHeardAsTheKeysAre()
 {
     QFETCH(QString, moved);
