@@ -29,11 +29,6 @@ namespace {
 const QString firstPhone = QStringLiteral("IMEI-1");
 const QString secondPhone = QStringLiteral("IMEI-2");
 
-QStringList rows(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 // The pane as a host builds it, with views A to D, in a window of its own.
 class Pane
 {

@@ -30,11 +30,6 @@ const QString pluginGroup = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0
 const QString firstPhone = QStringLiteral("phone-1");
 const QString secondPhone = QStringLiteral("phone-2");
 
-QStringList rows(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 class CountingConfinement : public CursorConfinement::Backend
 {
 public:

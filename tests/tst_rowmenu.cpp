@@ -20,11 +20,6 @@
 #include "ViewColumn.h"
 
 namespace {
-QStringList rows(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 const QStringList menuTexts = {QStringLiteral("Move Up"), QStringLiteral("Move Down"), QStringLiteral("Move to Top"),
                                QStringLiteral("Move to Bottom")};
 
