@@ -19,6 +19,7 @@
 #include "CNavigatorHost.h"
 #include "CNavigatorFrame.h"
 #include "IdTexts.h"
+#include "MenuChoice.h"
 #include "RealInput.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
@@ -651,13 +652,7 @@ void tst_Accessibility::menuMoveIsHeardAsTheKeysAre()
         QTest::keyClick(pane.window->windowHandle(), Qt::Key_Menu);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        const QList<QAction *> actions = menu->actions();
-        for (QAction *offered : actions) {
-            if (offered->text() == action)
-                menu->setActiveAction(offered);
-        }
-
-        QTest::keyClick(menu, Qt::Key_Return);
+        choose(menu, action);
         // The minimal platform leaves the closed menu's window active, which desktop platforms
         // do not do to a popup: the pane's window takes its focus back here, before the move.
         QApplication::setActiveWindow(pane.window);
