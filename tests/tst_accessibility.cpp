@@ -19,6 +19,7 @@
 #include "CNavigatorHost.h"
 #include "CNavigatorFrame.h"
 #include "IdTexts.h"
+#include "MenuChoice.h"
 #include "RealInput.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
@@ -28,11 +29,6 @@
 namespace {
 const QString firstPhone = QStringLiteral("IMEI-1");
 const QString secondPhone = QStringLiteral("IMEI-2");
-
-QStringList rows(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
 
 // The pane as a host builds it, with views A to D, in a window of its own.
 class Pane
@@ -624,8 +620,6 @@ void tst_Accessibility::menuMoveIsHeardAsTheKeysAre_data()
     QTest::newRow("move-to-bottom") << "A" << "Move to Bottom" << rows("B C D A") << 3;
 }
 
-// Every row passed is heard as Alt+Up or Alt+Down is: the reorder, then the focus on the moved
-// tab, which the menu gave back as it closed.
 // What a screen reader is told of the tabs, in order: each focus and state event on a tab, with
 // the tab's name.
 static QStringList toldOfTabs(const QList<AccessibilityEvents::Event> &events)
@@ -641,6 +635,8 @@ static QStringList toldOfTabs(const QList<AccessibilityEvents::Event> &events)
     return told;
 }
 
+// Every row passed is heard as Alt+Up or Alt+Down is: the reorder, then the focus on the moved
+// tab, which the menu gave back as it closed.
 void tst_Accessibility::menuMoveIsHeardAsTheKeysAre()
 {
     QFETCH(QString, moved);
@@ -656,13 +652,7 @@ void tst_Accessibility::menuMoveIsHeardAsTheKeysAre()
         QTest::keyClick(pane.window->windowHandle(), Qt::Key_Menu);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        const QList<QAction *> actions = menu->actions();
-        for (QAction *offered : actions) {
-            if (offered->text() == action)
-                menu->setActiveAction(offered);
-        }
-
-        QTest::keyClick(menu, Qt::Key_Return);
+        choose(menu, action);
         // The minimal platform leaves the closed menu's window active, which desktop platforms
         // do not do to a popup: the pane's window takes its focus back here, before the move.
         QApplication::setActiveWindow(pane.window);

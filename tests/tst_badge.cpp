@@ -28,6 +28,9 @@ const int buttonWidth = 150;
 // Wider than "999+" in any font.
 const QString longText = QStringLiteral("12345678");
 const QString widestText = QStringLiteral("999+");
+// The button modes and layout directions a badge is drawn in, each with its name in row tags.
+const QList<QPair<const char *, int>> modes{{"full", CContentBtn::FullMode}, {"minimized", CContentBtn::MinimizedMode}};
+const QList<QPair<const char *, int>> directions{{"left to right", Qt::LeftToRight}, {"right to left", Qt::RightToLeft}};
 
 QImage grabbed(QWidget *widget)
 {
@@ -155,8 +158,6 @@ void tst_Badge::badgeStandsAtTheTrailingEnd_data()
     const QList<QPair<const char *, Painter>> painters{{"plain style", Painter::PlainStyle},
                                                        {"style paints badges", Painter::StylePaintsBadges},
                                                        {"host style", Painter::HostStyle}};
-    const QList<QPair<const char *, int>> modes{{"full", CContentBtn::FullMode}, {"minimized", CContentBtn::MinimizedMode}};
-    const QList<QPair<const char *, int>> directions{{"left to right", Qt::LeftToRight}, {"right to left", Qt::RightToLeft}};
     const QStringList texts{QStringLiteral("3"), QStringLiteral("new"), widestText, longText};
     for (const auto &painter : painters) {
         for (const auto &mode : modes) {
@@ -378,7 +379,6 @@ void tst_Badge::labelEndsBeforeThePanesBadge_data()
     const QList<QPair<const char *, QString>> sheets{
         {"centred", QString()},
         {"at the leading end", QStringLiteral("QPushButton { text-align: left; padding: 0 8px; }")}};
-    const QList<QPair<const char *, int>> directions{{"left to right", Qt::LeftToRight}, {"right to left", Qt::RightToLeft}};
     for (const auto &sheet : sheets) {
         for (const auto &direction : directions) {
             for (const QString &text : {QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("1002"),
@@ -453,8 +453,6 @@ void tst_Badge::countAbove999ShowsAsTheWidestText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("shownAsWidest");
 
-    const QList<QPair<const char *, int>> modes{{"full", CContentBtn::FullMode}, {"minimized", CContentBtn::MinimizedMode}};
-    const QList<QPair<const char *, int>> directions{{"left to right", Qt::LeftToRight}, {"right to left", Qt::RightToLeft}};
     for (const auto &mode : modes) {
         for (const auto &direction : directions) {
             const auto row = [&](const QString &text, bool shownAsWidest) {

@@ -26,6 +26,7 @@
 #include "IPluginInitialize.h"
 #include "IPreferences.h"
 #include "IViewNavigationSetup.h"
+#include "FillLeaving.h"
 #include "IdTexts.h"
 #include "LoadedPlugin.h"
 #include "PaneProbe.h"
@@ -701,7 +702,7 @@ void tst_CorruptSettings::failedWriteKeepsTheFile()
     QMetaObject::invokeMethod(object, "onPhoneSelected", Q_ARG(QString, QStringLiteral("P1")), Q_ARG(QString, QString()),
                               Q_ARG(qint32, 0));
     if (obstacle == QLatin1String("full disk")) {
-        QVERIFY(disk->fillLeaving(1));
+        QVERIFY(fillLeaving(disk->path(), 1));
     } else if (obstacle == QLatin1String("read-only") && disk->isMounted()) {
         QVERIFY2(disk->remountReadOnly(), qPrintable(disk->whyNot()));
     } else if (obstacle == QLatin1String("read-only")) {

@@ -30,11 +30,6 @@ const QString pluginGroup = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0
 const QString firstPhone = QStringLiteral("phone-1");
 const QString secondPhone = QStringLiteral("phone-2");
 
-QStringList rows(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 class CountingConfinement : public CursorConfinement::Backend
 {
 public:
@@ -87,6 +82,9 @@ private slots:
 
 private:
     void call(HostCall hostCall);
+    // Drags B over C onto D's row, runs whileOverD there, then drops B on D or calls the drag
+    // off with Escape; true once the whole drag has run.
+    bool dragBOntoD(CNavigatorFrame *frame, bool drop, const RealInput::Action &whileOverD = RealInput::Action());
 
     SettingsSandbox sandbox;
     CountingConfinement *confinement = nullptr;
@@ -175,6 +173,29 @@ void tst_DragHostCalls::call(HostCall hostCall)
     }
 }
 
+bool tst_DragHostCalls::dragBOntoD(CNavigatorFrame *frame, bool drop, const RealInput::Action &whileOverD)
+{
+    const FrameRows frameRows(frame);
+    const QPoint start = frameRows.center(QStringLiteral("B"));
+    const QPoint overD = frameRows.center(QStringLiteral("D"));
+    RealInput input;
+    input.press(frame, start)
+        .move(frame, start + QPoint(0, 4))
+        .move(frame, frameRows.center(QStringLiteral("C")))
+        .move(frame, overD);
+    if (whileOverD)
+        input.then(whileOverD);
+    // A hand on the mouse moves on a little before it lets go, and so lets Qt find the widget
+    // under the cursor again after a host's call.
+    const QPoint dropAt = frame->mapTo(window, overD + QPoint(1, 0));
+    if (drop)
+        input.move(window, dropAt).release(window, dropAt);
+    else
+        input.key(bystander, Qt::Key_Escape).release(bystander, QPoint(10, 10));
+    input.start();
+    return QTest::qWaitFor([&] { return input.isFinished(); });
+}
+
 void tst_DragHostCalls::hostCallDuringTheDrag_data()
 {
     QTest::addColumn<HostCall>("hostCall");
@@ -213,32 +234,16 @@ void tst_DragHostCalls::hostCallDuringTheDrag()
     QVERIFY(frame);
     const FrameRows frameRows(frame);
     QPointer<CContentBtn> dragged = frameRows.button(QStringLiteral("B"));
-    const QPoint start = frameRows.center(QStringLiteral("B"));
-    const QPoint overD = frameRows.center(QStringLiteral("D"));
     QSignalSpy reported(navigator.data(), &CNavigator::viewOrderChanged);
     TraceCapture traces;
 
     bool frameAliveAfterCall = false;
     bool draggedAliveAfterCall = false;
-    RealInput input;
-    input.press(frame, start)
-        .move(frame, start + QPoint(0, 4))
-        .move(frame, frameRows.center(QStringLiteral("C")))
-        .move(frame, overD)
-        .then([&] {
-            call(hostCall);
-            frameAliveAfterCall = !frame.isNull();
-            draggedAliveAfterCall = !dragged.isNull();
-        });
-    // A hand on the mouse moves on a little before it lets go, and so lets Qt find the widget
-    // under the cursor again after the host's call.
-    const QPoint dropAt = frame->mapTo(window, overD + QPoint(1, 0));
-    if (drop)
-        input.move(window, dropAt).release(window, dropAt);
-    else
-        input.key(bystander, Qt::Key_Escape).release(bystander, QPoint(10, 10));
-    input.start();
-    QTRY_VERIFY(input.isFinished());
+    QVERIFY(dragBOntoD(frame, drop, [&] {
+        call(hostCall);
+        frameAliveAfterCall = !frame.isNull();
+        draggedAliveAfterCall = !dragged.isNull();
+    }));
 
     QVERIFY(frameAliveAfterCall);
     QVERIFY(draggedAliveAfterCall);
@@ -305,8 +310,6 @@ void tst_DragHostCalls::hostReactsToTheOrderTheDragEndsWith()
     QVERIFY(frame);
     const FrameRows frameRows(frame);
     QPointer<CContentBtn> dragged = frameRows.button(QStringLiteral("B"));
-    const QPoint start = frameRows.center(QStringLiteral("B"));
-    const QPoint overD = frameRows.center(QStringLiteral("D"));
     QList<QUuid> heard;
     int reactions = 0;
     connect(navigator.data(), &CNavigator::viewOrderChanged, this, [&](const QList<QUuid> &order) {
@@ -316,19 +319,7 @@ void tst_DragHostCalls::hostReactsToTheOrderTheDragEndsWith()
         call(hostCall);
     });
 
-    RealInput input;
-    input.press(frame, start)
-        .move(frame, start + QPoint(0, 4))
-        .move(frame, frameRows.center(QStringLiteral("C")))
-        .move(frame, overD);
-    if (drop) {
-        const QPoint dropAt = frame->mapTo(window, overD + QPoint(1, 0));
-        input.move(window, dropAt).release(window, dropAt);
-    } else {
-        input.key(bystander, Qt::Key_Escape).release(bystander, QPoint(10, 10));
-    }
-    input.start();
-    QTRY_VERIFY(input.isFinished());
+    QVERIFY(dragBOntoD(frame, drop));
 
     QCOMPARE(reactions, 1);
     QCOMPARE(heard, viewIds(reportedOrder));

@@ -224,6 +224,12 @@ void tst_FrameLayout::buttonsFillTheirRows()
     TestStyle *style = sizesPushButtons ? new RowSizingStyle : new TestStyle;
     style->setRowHeight(metric);
     QApplication::setStyle(style);
+    // Setting a style deletes the one before, so appStyle must point at a live style again
+    // however this test ends.
+    const auto restoreAppStyle = qScopeGuard([this] {
+        appStyle = new TestStyle;
+        QApplication::setStyle(appStyle);
+    });
     QWidget parent;
     CFrameLayout *layout = frameLayoutOn(&parent);
     CContentBtn *top = newButton(QStringLiteral("Messages"));
@@ -237,8 +243,6 @@ void tst_FrameLayout::buttonsFillTheirRows()
 
     QCOMPARE(bottom->geometry(), QRect(10, 190 - metric, 120, metric));
     QCOMPARE(top->geometry(), QRect(10, 190 - 2 * metric, 120, metric));
-    appStyle = new TestStyle;
-    QApplication::setStyle(appStyle);
 }
 
 void tst_FrameLayout::emptyLayoutStoresTheRectangleOnly()

@@ -37,6 +37,9 @@
 #include "SidebarPalette.h"
 
 namespace {
+// The settings group the plug-in keeps its state in.
+const QString pluginGroup = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}/");
+
 // Pixels in rect that are drawn in the text colour, give or take.
 int textPixels(const QImage &image, const QRect &rect, const QColor &text)
 {
@@ -687,10 +690,9 @@ void tst_HostWindow::closingTakesThePaneDown()
     QVERIFY(!plugin);
     QVERIFY(!pane);
     QVERIFY(!window->isPaneLoaded());
-    const QString group = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}/");
-    QCOMPARE(QSettings().value(group + QStringLiteral("viewsInPrimaryNavigator")).toInt(),
+    QCOMPARE(QSettings().value(pluginGroup + QStringLiteral("viewsInPrimaryNavigator")).toInt(),
              CHostWindow::sampleViews().size());
-    QVERIFY(QSettings().contains(group + CHostWindow::samplePhones().first() + QStringLiteral("/viewOrder")));
+    QVERIFY(QSettings().contains(pluginGroup + CHostWindow::samplePhones().first() + QStringLiteral("/viewOrder")));
 }
 
 // The filter that the host places in the pane shows its placeholder as readable text on the
@@ -915,8 +917,7 @@ void tst_HostWindow::terminationSignalsCloseTheWindow()
     QCOMPARE(host.exitCode(), 0);
     QVERIFY2(output.contains("CNavigator::uninitialize()"), output.right(2000).constData());
     const QSettings saved(folder.filePath(QStringLiteral("Varda/NavigationPaneHost.conf")), QSettings::IniFormat);
-    const QString group = QStringLiteral("{8d7d2be0-d157-4f8c-bb7c-ff586cae8e0b}/");
-    QCOMPARE(saved.value(group + CHostWindow::samplePhones().first() + QStringLiteral("/viewOrder")).toStringList().size(),
+    QCOMPARE(saved.value(pluginGroup + CHostWindow::samplePhones().first() + QStringLiteral("/viewOrder")).toStringList().size(),
              CHostWindow::sampleViews().size());
 }
 
@@ -1079,9 +1080,9 @@ void tst_HostWindow::sampleStyleSheetMeetsItsTargets()
     window->setAttribute(Qt::WA_KeyboardFocusChange);
     selected->setFocus(Qt::TabFocusReason);
     const QImage picture = window->grab().toImage();
-    // A pixel of the picture in row coordinates, x counted from the row's leading edge.
-    const auto at = [&](const QRect &row, int x, int y) {
-        return picture.pixelColor(mirrored ? row.right() - x : row.left() + x, row.top() + y);
+    // A pixel of a picture of the window in row coordinates, x counted from the row's leading edge.
+    const auto at = [&](const QImage &image, const QRect &row, int x, int y) {
+        return image.pixelColor(mirrored ? row.right() - x : row.left() + x, row.top() + y);
     };
     const auto ratio = [](const QColor &a, const QColor &b) {
         return QStringLiteral("%1 on %2: %3:1").arg(a.name(), b.name()).arg(contrast(a, b), 0, 'f', 2);
@@ -1091,31 +1092,28 @@ void tst_HostWindow::sampleStyleSheetMeetsItsTargets()
     // once a row height.
     for (const QRect &row : rows)
         QVERIFY2(row.height() >= 24, qPrintable(QString::number(row.height())));
-    const QColor separator = at(rows.at(1), rows.at(1).width() / 2, rows.at(1).height() - 1);
-    QVERIFY(separator != at(rows.at(1), rows.at(1).width() / 2, rows.at(1).height() - 2));
+    const QColor separator = at(picture, rows.at(1), rows.at(1).width() / 2, rows.at(1).height() - 1);
+    QVERIFY(separator != at(picture, rows.at(1), rows.at(1).width() / 2, rows.at(1).height() - 2));
     for (int i = 1; i < rows.size() - 1; ++i)
-        QCOMPARE(at(rows.at(i), rows.at(i).width() / 2, rows.at(i).height() - 1), separator);
+        QCOMPARE(at(picture, rows.at(i), rows.at(i).width() / 2, rows.at(i).height() - 1), separator);
 
     // The focus border, at the leading edge of the selected row, and the fill inside it.
     const QRect first = rows.first();
-    const QColor focusBorder = at(first, 0, first.height() / 2);
-    const QColor selectedFill = at(first, first.width() / 2, 3);
+    const QColor focusBorder = at(picture, first, 0, first.height() / 2);
+    const QColor selectedFill = at(picture, first, first.width() / 2, 3);
     QVERIFY2(contrast(focusBorder, selectedFill) >= 3.0, qPrintable(ratio(focusBorder, selectedFill)));
 
     // The lock mark of the drag-locked row, the bottom one, at its trailing edge alone.
     QVERIFY(CHostWindow::sampleViews().last().dragLocked);
     const QRect locked = rows.last();
-    const QColor lockMark = at(locked, locked.width() - 2, locked.height() / 2);
-    const QColor rowFill = at(locked, locked.width() - 10, 3);
+    const QColor lockMark = at(picture, locked, locked.width() - 2, locked.height() / 2);
+    const QColor rowFill = at(picture, locked, locked.width() - 10, 3);
     QVERIFY2(contrast(lockMark, rowFill) >= 3.0, qPrintable(ratio(lockMark, rowFill)));
-    QCOMPARE(at(locked, 1, locked.height() / 2), rowFill);
+    QCOMPARE(at(picture, locked, 1, locked.height() / 2), rowFill);
     rowAt(rows.size() - 1)->click();
     const QImage lockedSelected = window->grab().toImage();
-    const auto selectedAt = [&](int x, int y) {
-        return lockedSelected.pixelColor(mirrored ? locked.right() - x : locked.left() + x, locked.top() + y);
-    };
-    const QColor selectedMark = selectedAt(locked.width() - 2, locked.height() / 2);
-    const QColor lockedSelectedFill = selectedAt(locked.width() - 10, 3);
+    const QColor selectedMark = at(lockedSelected, locked, locked.width() - 2, locked.height() / 2);
+    const QColor lockedSelectedFill = at(lockedSelected, locked, locked.width() - 10, 3);
     QVERIFY2(contrast(selectedMark, lockedSelectedFill) >= 3.0, qPrintable(ratio(selectedMark, lockedSelectedFill)));
 
     // The box round the rows: as much of its inside above, below and beside the rows.

@@ -25,12 +25,6 @@ namespace {
 const QString phone = QStringLiteral("IMEI-1");
 const QString group = QStringLiteral("pane");
 
-// "A C D B" as a list.
-QStringList rows(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 // A column with a field below the pane: the widget Qt passes the focus to when the pane's
 // focused button hides.
 class ColumnWithField : public ViewColumn

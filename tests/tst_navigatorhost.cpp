@@ -317,18 +317,20 @@ void tst_NavigatorHost::buttonAcceptsDropsWhileAnythingTakesThem()
     addViews({viewA, viewB});
     QCOMPARE(button(viewA)->acceptDrops(), changeOnDragBefore);
     QObject handler;
+    // The other view's button follows the pane-wide setting only.
+    bool otherAccepts = changeOnDragBefore;
     for (int i = 0; i < steps.size(); ++i) {
         const QString &step = steps.at(i);
-        if (step == QLatin1String("register"))
+        if (step == QLatin1String("register")) {
             QVERIFY(host->registerDragDropHandler(&handler, viewA));
-        else if (step == QLatin1String("unregister"))
+        } else if (step == QLatin1String("unregister")) {
             QVERIFY(host->unregisterDragDropHandler(viewA));
-        else
-            host->setChangeCurrentOnDrag(step == QLatin1String("drag-on"));
+        } else {
+            otherAccepts = step == QLatin1String("drag-on");
+            host->setChangeCurrentOnDrag(otherAccepts);
+        }
         QCOMPARE(button(viewA)->acceptDrops(), accepting.at(i));
-        // The other view's button follows the pane-wide setting only.
-        QCOMPARE(button(viewB)->acceptDrops(), step.startsWith(QLatin1String("drag")) ? step == QLatin1String("drag-on")
-                                                                                        : button(viewB)->acceptDrops());
+        QCOMPARE(button(viewB)->acceptDrops(), otherAccepts);
     }
 }
 

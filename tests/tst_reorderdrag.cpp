@@ -23,12 +23,6 @@ const QString constrained = QStringLiteral("Cursor is now constrained");
 const QString released = QStringLiteral("Cursor is no more constrained");
 const QString started = QStringLiteral("CNavigatorFrame::startDrag");
 
-// "A C D placeholder" as a list.
-QStringList rows(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 // Stands in for the platform: records what would reach it and answers as told.
 class RecordingConfinement : public CursorConfinement::Backend
 {

@@ -14,17 +14,13 @@
 #include "CNavigator.h"
 #include "CNavigatorFrame.h"
 #include "CNavigatorHost.h"
+#include "MenuChoice.h"
 #include "SettingsSandbox.h"
 #include "TestStyle.h"
 #include "TraceCapture.h"
 #include "ViewColumn.h"
 
 namespace {
-QStringList rows(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 const QStringList menuTexts = {QStringLiteral("Move Up"), QStringLiteral("Move Down"), QStringLiteral("Move to Top"),
                                QStringLiteral("Move to Bottom")};
 
@@ -111,26 +107,6 @@ protected:
         event->accept();
     }
 };
-
-QStringList textsOf(const QMenu *menu)
-{
-    QStringList texts;
-    const QList<QAction *> actions = menu->actions();
-    for (const QAction *action : actions)
-        texts.append(action->text());
-    return texts;
-}
-
-// Chooses the action with this text as the keyboard does: made current, then Return.
-void choose(QMenu *menu, const QString &text)
-{
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions) {
-        if (action->text() == text)
-            menu->setActiveAction(action);
-    }
-    QTest::keyClick(menu, Qt::Key_Return);
-}
 
 // What the host heard and the trace said while work ran, and the pane's order afterwards.
 struct Outcome

@@ -17,6 +17,7 @@
 #include "IPluginInitialize.h"
 #include "IViewNavigationSetup.h"
 #include "LoadedPlugin.h"
+#include "MenuChoice.h"
 #include "SettingsSandbox.h"
 #include "SidebarPalette.h"
 
@@ -86,12 +87,9 @@ public:
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, center, button->mapToGlobal(center));
         QApplication::sendEvent(button, &rightClick);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QStringList texts;
         if (!menu)
-            return texts;
-        const QList<QAction *> actions = menu->actions();
-        for (const QAction *action : actions)
-            texts.append(action->text());
+            return {};
+        const QStringList texts = textsOf(menu);
         menu->close();
         return texts;
     }

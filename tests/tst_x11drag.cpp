@@ -100,11 +100,6 @@ QList<Gesture> gestures(Motion motion, const QRect &allowed)
 QByteArray qtServer;
 QByteArray otherServer;
 
-QStringList rows(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 // Moves the pointer by (dx, dy) in the small steps of a mouse; returns where it stopped.
 QPoint push(XServerInput &server, int dx, int dy)
 {

@@ -198,10 +198,13 @@ def give_the_host_the_keyboard(pyatspi, application, x_server):
         for index in range(application.childCount)))
 
 
-def tab_into_the_pane(pyatspi, x_server, tab_list, focus_events):
-    """Presses Tab until a tab of the pane has the focus, and answers that tab. The host has
-    handled the whole key press by the time it answers a question about a state."""
+def tab_into_the_pane(pyatspi, x_server, tab_list, focus_events, before_tab=None):
+    """Presses Tab until a tab of the pane has the focus, and answers that tab; before_tab, if
+    given, is called before each press. The host has handled the whole key press by the time it
+    answers a question about a state."""
     for _ in range(TAB_STOPS):
+        if before_tab:
+            before_tab()
         before = len(focus_events)
         press(x_server, "Tab")
         wait_for("the focus to move on Tab", lambda: any(focused for _, focused in focus_events[before:]))

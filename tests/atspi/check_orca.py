@@ -142,20 +142,6 @@ def start_orca(folder, log, output):
     return orca
 
 
-def tab_into_the_pane(pyatspi, x_server, tab_list, log):
-    """Presses Tab until a tab of the pane has the focus; answers the log's mark before that
-    press."""
-    focus_events = check_host.listen_for_focus(pyatspi)
-    for _ in range(check_host.TAB_STOPS):
-        mark = log.mark()
-        before = len(focus_events)
-        check_host.press(x_server, "Tab")
-        wait_for("the focus to move on Tab", lambda: any(focused for _, focused in focus_events[before:]))
-        if check_host.focused_tab(pyatspi, tab_list):
-            return mark
-    raise CheckFailed("Tab never reached the pane")
-
-
 def wait_to_hear(log, mark, heard):
     wait_for("orca to say %s %s of %d" % (heard[0], heard[1], len(check_host.TABS)),
              lambda: heard in heard_tabs(log.spoken_since(mark)))
@@ -164,7 +150,11 @@ def wait_to_hear(log, mark, heard):
 def run_checks(pyatspi, application, x_server, log):
     tab_list = check_host.descendant(pyatspi, application, "the pane's tab list",
                                      lambda node: node.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
-    entered = tab_into_the_pane(pyatspi, x_server, tab_list, log)
+    # The log's mark before each Tab: the last one is where orca starts to speak of the pane.
+    marks = []
+    check_host.tab_into_the_pane(pyatspi, x_server, tab_list, check_host.listen_for_focus(pyatspi),
+                                 before_tab=lambda: marks.append(log.mark()))
+    entered = marks[-1]
     wait_to_hear(log, entered, ENTERED)
     expected = [ENTERED]
     for key, modifier, tab, row in STEPS:

@@ -44,31 +44,34 @@ static int inFolder(const char *path)
     return strncmp(path, folder, length) == 0 && (path[length] == '/' || path[length] == '\0');
 }
 
-static int fdInFolder(int fd)
+// Puts the path that fd is open on into path; 0 when fd is not open.
+static int pathOfFd(int fd, char *path, size_t size)
 {
     char link[64];
-    char path[4096];
     snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = readlink(link, path, sizeof path - 1);
+    const ssize_t length = readlink(link, path, size - 1);
     if (length < 0)
         return 0;
     path[length] = '\0';
-    return inFolder(path);
+    return 1;
+}
+
+static int fdInFolder(int fd)
+{
+    char path[4096];
+    return pathOfFd(fd, path, sizeof path) && inFolder(path);
 }
 
 static int atInFolder(int dirfd, const char *path)
 {
     if (!path)
         return 0;
-    if (path[0] == '/' || dirfd == AT_FDCWD) {
-        if (path[0] == '/')
-            return inFolder(path);
-        char cwd[4096];
-        if (!getcwd(cwd, sizeof cwd))
-            return 0;
-        return inFolder(cwd);
-    }
-    return fdInFolder(dirfd);
+    if (path[0] == '/')
+        return inFolder(path);
+    if (dirfd != AT_FDCWD)
+        return fdInFolder(dirfd);
+    char cwd[4096];
+    return getcwd(cwd, sizeof cwd) && inFolder(cwd);
 }
 
 // QLockFile keeps its lock file open from before it writes its process id into it until it
@@ -87,14 +90,8 @@ static int holdsLock(void)
             return 1;
     }
     for (int fd = 3; fd < 1024; ++fd) {
-        char link[64];
         char path[4096];
-        snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-        const ssize_t length = readlink(link, path, sizeof path - 1);
-        if (length < 0)
-            continue;
-        path[length] = '\0';
-        if (strcmp(path, lock) == 0)
+        if (pathOfFd(fd, path, sizeof path) && strcmp(path, lock) == 0)
             return 1;
     }
     return 0;

@@ -7,8 +7,6 @@
 #include <QProcess>
 #include <unistd.h>
 
-#include "FillLeaving.h"
-
 TmpfsMount::TmpfsMount(int kibibytes)
 {
     if (geteuid() != 0) {
@@ -27,11 +25,6 @@ TmpfsMount::~TmpfsMount()
 {
     if (mounted)
         run({path()}, QStringLiteral("umount"));
-}
-
-bool TmpfsMount::fillLeaving(qint64 pages)
-{
-    return ::fillLeaving(path(), pages);
 }
 
 bool TmpfsMount::remountReadOnly()

@@ -23,8 +23,6 @@ public:
     QString whyNot() const { return failure; }
     QString path() const { return mountPoint.path(); }
 
-    // Writes a filler file until exactly pages pages of the file system are free.
-    bool fillLeaving(qint64 pages);
     bool remountReadOnly();
 
 private:

@@ -32,6 +32,11 @@ QList<QUuid> viewIds(const QStringList &labels)
     return ids;
 }
 
+QStringList rows(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 FrameRows::FrameRows(CNavigatorFrame *frame)
     : frame(frame)
 {

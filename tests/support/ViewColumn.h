@@ -21,6 +21,8 @@ class CNavigatorHost;
 // The view id that the drag tests give the view with this label.
 QUuid viewId(const QString &label);
 QList<QUuid> viewIds(const QStringList &labels);
+// Rows written as the tests write them, "A C D placeholder", as a list of labels.
+QStringList rows(const char *text);
 
 // Reads the rows of a navigator frame as the user sees them.
 class FrameRows
